@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+namespace engine {
+
+/// A seeded source of random draws (PCG32) that gives the same sequence on every machine.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) { next(); }
+
+  /// A whole number from `low` up to, not including, `high`; `low` when the range is empty.
+  int range(int low, int high) {
+    if (high <= low) return low;
+    const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low);
+    return static_cast<int>(low + static_cast<std::int64_t>((next() * span) >> 32));
+  }
+
+  /// A real number from `low` to `high`, both included.
+  float range(float low, float high) {
+    constexpr float largest = 0xffffff;
+    return low + (high - low) * (static_cast<float>(next() >> 8) / largest);
+  }
+
+  /// One element of a list that is not empty.
+  template <class List>
+  const auto& pick(const List& list) {
+    return list.at(static_cast<std::size_t>(range(0, static_cast<int>(std::size(list)))));
+  }
+
+ private:
+  std::uint32_t next() {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    const auto shifted = static_cast<std::uint32_t>(((state_ >> 18) ^ state_) >> 27);
+    const auto turn = static_cast<std::uint32_t>(state_ >> 59);
+    return (shifted >> turn) | (shifted << ((32 - turn) & 31));
+  }
+
+  std::uint64_t state_;
+};
+
+}  // namespace engine
