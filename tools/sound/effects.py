@@ -7,7 +7,7 @@ import dsp
 import programs
 from sources import SOURCES
 
-CEILING = -9  # dB; leaves room for several effects at once over the music
+CEILING = -11  # dB; leaves room for several effects at once over the music
 _TAIL_FLOOR = -42  # dB below the peak
 _EDGE = 0.002  # seconds; the shortest rise that does not click
 _FADE_OUT = 0.2  # of the length

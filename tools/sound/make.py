@@ -15,7 +15,7 @@ import music
 import programs
 
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sound"
-_HIGHEST_PEAK = -7  # dB; the encoder may overshoot the ceiling a little
+_HIGHEST_PEAK = -9  # dB; the encoder may overshoot the ceiling a little
 _LARGEST_OFFSET = 0.002
 _LARGEST_EDGE = 0.004
 

@@ -1,6 +1,7 @@
 """Makes a seamless stereo loop from a score. The keyword arguments here are the score's keys."""
 
 import math
+from array import array
 from collections import defaultdict
 from random import Random
 
@@ -8,7 +9,7 @@ import dsp
 import notation
 import programs
 
-CEILING = -9  # dB
+CEILING = -11  # dB
 _BAR = 4  # beats
 _TAIL = 4  # seconds for the last notes to ring out
 _UNEVENNESS = 5  # in MIDI velocity, so that repeated notes don't sound mechanical
@@ -17,12 +18,14 @@ _UNEVENNESS = 5  # in MIDI velocity, so that repeated notes don't sound mechanic
 def render(name, *, tempo, loudness, room, order, players, sections):
     notes, beats = _arrange(order, players, sections)
     beat, random = 60 / tempo, Random(name)
+    count = 2 * dsp.frames(beats * beat)
     mix, send = dsp.silence(0), dsp.silence(0)
     for player, keys in players.items():
-        _add_player(mix, send, notes[player], beat, random, **keys)
+        _add_player(mix, send, notes[player], beat, count, random, **keys)
     dsp.mix_into(mix, programs.reverberation(send, 2, room))
-    mix[0::2], mix[1::2] = (dsp.scaled(dsp.filtered(mix[c::2], "high", 35), 1) for c in (0, 1))
-    loop = dsp.looped(mix, 2 * dsp.frames(beats * beat))
+    for channel in (0, 1):
+        mix[channel::2] = array("f", dsp.filtered(mix[channel::2], "high", 35))
+    loop = dsp.looped(mix, count)
     return dsp.limited(dsp.scaled(loop, dsp.gain(loudness) / _level(loop)), dsp.gain(CEILING))
 
 
@@ -62,7 +65,8 @@ def _fill(line, bars, lowest):
     return notes
 
 
-def _add_player(mix, send, notes, beat, random, *, program, db, pan=0.0, echo=-6, gate=1.0, lowest=None):
+def _add_player(mix, send, notes, beat, count, random, *, program, db,
+                pan=0.0, echo=-6, gate=1.0, early=0.0, lowest=None):
     played = [
         note._replace(
             length=note.length * gate,
@@ -70,7 +74,9 @@ def _add_player(mix, send, notes, beat, random, *, program, db, pan=0.0, echo=-6
         )
         for note in notes
     ]
-    stem = programs.perform(program, played, beat, _TAIL, pan)
+    stem = dsp.looped(programs.perform(program, played, beat, _TAIL, pan), count)
+    shift = 2 * dsp.frames(early)
+    stem = stem[shift:] + stem[:shift]
     factor = dsp.gain(db) / _level(stem)
     dsp.mix_into(mix, stem, factor=factor)
     dsp.mix_into(send, stem, factor=factor * dsp.gain(echo))
