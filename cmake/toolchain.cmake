@@ -10,10 +10,12 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 # No fused multiply-adds: a seed and the inputs must give the same run on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# g++ 12 sees uninitialised strings in every std::variant that is moved.
+add_compile_options(-Wno-maybe-uninitialized)
 
 set(SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined or thread")
 if(SANITIZE)
-  add_compile_options(-fsanitize=${SANITIZE} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_compile_options(-fsanitize=${SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${SANITIZE})
 endif()
 
