@@ -8,10 +8,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2 -g1)
 endif()
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# g++ 12 raises these two falsely inside std::string and std::variant.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 # No fused multiply-adds: a seed and the inputs must give the same run on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
-# g++ 12 sees uninitialised strings in every std::variant that is moved.
-add_compile_options(-Wno-maybe-uninitialized)
+add_compile_options(-ffp-contract=off)
 
 set(SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined or thread")
 if(SANITIZE)
