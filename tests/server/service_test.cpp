@@ -1,0 +1,144 @@
+#include "server/service.hpp"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "platform/storage/files.hpp"
+#include "server/http_server.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ErrorCode;
+
+std::string credential(const std::string& email, const std::string& password = "long enough") {
+  return encode({{"email", email}, {"password", password}});
+}
+
+/// The service behind HTTP, with an account that has saved.
+class Served : public testing::Test {
+ protected:
+  struct Session {
+    std::string token, document;
+  };
+
+  Served() { service.handle({"PUT", ada.document, ada.token, R"({"dat":"Ada's progress"})"}); }
+
+  Session start(const std::string& path, const std::string& body = "") {
+    const Fields fields = decode(service.handle({"POST", path, "", body}).body).value();
+    return {std::get<std::string>(fields.at("token")),
+            "/v1/documents/users/" + std::get<std::string>(fields.at("id"))};
+  }
+
+  Response send(const Request& request, httplib::Headers headers = {}) {
+    headers.emplace("Authorization", "Bearer " + request.token);
+    const auto result =
+        httplib::Client(http.address()).send({request.method, request.path, headers, request.body});
+    return result ? Response{result->status, result->body} : Response{0, to_string(result.error())};
+  }
+
+  std::vector<std::vector<sql::Row>> tables() const {
+    sql::Database database(folder / "service.db");
+    return {database.run("SELECT * FROM users"), database.run("SELECT * FROM sessions"),
+            database.run("SELECT * FROM documents")};
+  }
+
+  support::TemporaryFolder folder;
+  Service service{folder / "service.db"};
+  HttpServer http{{}, [this](const Request& request) { return service.handle(request); }};
+  Session ada = start("/v1/accounts", credential("ada@example.org"));
+};
+
+}  // namespace
+
+TEST_F(Served, RefusedRequestsChangeNothing) {
+  const Session guest = start("/v1/guests"), left = start("/v1/guests"), deleted = start("/v1/guests");
+  ASSERT_EQ(send({"DELETE", "/v1/session", left.token}).status, 200);
+  ASSERT_EQ(send({"DELETE", "/v1/account", deleted.token}).status, 200);
+  const std::string save = R"({"dat":"other"})";
+  const std::pair<Request, ErrorCode> cases[] = {
+      {{"GET", ada.document, guest.token}, forbidden},
+      {{"PUT", ada.document, guest.token, save}, forbidden},
+      {{"DELETE", ada.document, guest.token}, forbidden},
+      {{"GET", ada.document, ""}, requiresRecentLogin},
+      {{"GET", ada.document, "' OR 1=1 --"}, requiresRecentLogin},
+      {{"GET", ada.document, tokenDigest(ada.token)}, requiresRecentLogin},
+      {{"PUT", left.document, left.token, save}, requiresRecentLogin},
+      {{"PUT", deleted.document, deleted.token, save}, requiresRecentLogin},
+      {{"PUT", ada.document, ada.token, encode({{"dat", std::string(largestBody, 'x')}})}, tooLarge},
+      {{"PUT", ada.document, ada.token, R"({"dat":"cut sho)"}, malformedRequest},
+      {{"PUT", ada.document, ada.token, R"({"dat":7})"}, malformedRequest},
+      {{"PUT", ada.document, ada.token, "{\"dat\":\"\xff\"}"}, malformedRequest},
+      {{"PUT", ada.document, ada.token, std::string(200000, '[')}, malformedRequest},
+      {{"POST", "/v1/guests", "", "guest, please"}, malformedRequest},
+      {{"POST", "/v1/accounts", "", R"({"email":"bob@example.org"})"}, malformedRequest},
+      {{"POST", "/v1/accounts", "", credential("")}, missingEmail},
+      {{"POST", "/v1/accounts", "", credential("bob@example")}, invalidEmail},
+      {{"POST", "/v1/accounts", "", credential("bob@example.org", "short")}, weakPassword},
+      {{"POST", "/v1/accounts", "", credential("ADA@example.org")}, emailAlreadyInUse},
+      {{"POST", "/v1/session", "", credential("'OR''='@example.org")}, userNotFound},
+      {{"PUT", "/v1/account/credential", guest.token, credential("ada@example.org")}, credentialAlreadyInUse},
+      {{"PUT", "/v1/account/credential", ada.token, credential("bob@example.org")}, providerAlreadyLinked},
+      {{"GET", "/v1/users", ada.token}, notFound},
+      {{"GET", "/" + std::string(8000, 'a')}, malformedRequest},
+  };
+  const auto before = tables();
+  for (const auto& [request, code] : cases) {
+    SCOPED_TRACE(request.method + ' ' + request.path.substr(0, 60) + ' ' + request.body.substr(0, 60));
+    const Response response = send(request);
+    EXPECT_EQ(response.status / 100, 4);
+    EXPECT_EQ(response.body, refusal(code).body);
+  }
+  EXPECT_EQ(tables(), before);
+}
+
+TEST_F(Served, HeadersCannotLiftTheSizeLimitOrEndTheServer) {
+  EXPECT_EQ(send({"POST", "/v1/guests"}, {{"Transfer-Encoding", "chunked"}}).status, 400);
+  EXPECT_EQ(send({"POST", "/v1/guests"}, {{"Content-Encoding", "gzip"}}).status, 400);
+  EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001,x"}}).status, 400);
+  EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001"}}).status, 200);
+}
+
+TEST_F(Served, GuessingPausesAnAccountEvenWhenTheGuessesComeAtOnce) {
+  const auto signIn = [&](const std::string& password, std::chrono::seconds time) {
+    return service
+        .handle({"POST", "/v1/session", "", credential("ada@example.org", password),
+                 std::chrono::sys_seconds{time}})
+        .status;
+  };
+  std::vector<std::future<int>> guesses;
+  for (int guess = 0; guess < 8; ++guess)
+    guesses.push_back(std::async(std::launch::async, signIn, "guess", 0s));
+  std::map<int, int> statuses;
+  for (auto& guess : guesses) ++statuses[guess.get()];
+  EXPECT_EQ(statuses, (std::map<int, int>{{401, 5}, {429, 3}}));
+  EXPECT_EQ(signIn("long enough", 4min), 429);
+  EXPECT_EQ(signIn("long enough", 5min), 200);
+}
+
+TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
+  const std::string stored = platform::readFile(folder / "service.db").value() +
+                             platform::readFile(folder / "service.db-wal").value();
+  EXPECT_THAT(stored, testing::HasSubstr("$argon2id$"));
+  EXPECT_EQ(stored.find("long enough"), std::string::npos);
+  EXPECT_EQ(stored.find(ada.token), std::string::npos);
+
+  ASSERT_EQ(send({"DELETE", "/v1/account", ada.token}).status, 200);
+  EXPECT_THAT(tables(), testing::Each(testing::IsEmpty()));
+}
+
+TEST(Credentials, EmailsAndPasswordsAreJudgedByTheirShape) {
+  for (const char* email : {"a@b.c", "a.b@c..d", "a@b.c.", "é@ü.org"})
+    EXPECT_TRUE(isValidEmail(email)) << email;
+  for (const char* email : {"", "a@b", "a.b@c", "@b.c", "a@.c", "a@b.", "a b@c.d", "a@b@c.d", "a@b.c\n"}) {
+    EXPECT_FALSE(isValidEmail(email)) << email;
+  }
+  for (const char* password : {"123456", "🗡🗡🗡"}) EXPECT_TRUE(isLongEnough(password)) << password;
+  for (const char* password : {"12345", "ééééé"}) EXPECT_FALSE(isLongEnough(password)) << password;
+}
+
+}  // namespace server
