@@ -39,6 +39,8 @@ struct Response {
 
 /// Why a request failed. A refusal carries the number as its "code".
 enum class ErrorCode {
+  // The game's own, which no service sends, are negative.
+  noUser = -3,          ///< A sign-in was answered as a success, but with no session.
   unintelligible = -2,  ///< What answered was not the service.
   canceled = -1,
   internal = 1,

@@ -176,7 +176,8 @@ TEST(Online, NonsenseIsNeverTakenForSuccess) {
                                                    : answer;
     });
     Device device(http.address());
-    EXPECT_EQ(device.signIn(ada), ErrorCode::unintelligible) << answer.body;
+    EXPECT_THAT(device.signIn(ada), testing::AnyOf(ErrorCode::unintelligible, ErrorCode::noUser))
+        << answer.body;
     ASSERT_EQ(device.guest(), success);
     EXPECT_EQ(device.save("level 2"), ErrorCode::unintelligible) << answer.body;
     EXPECT_EQ(device.load(), "failed") << answer.body;

@@ -101,7 +101,7 @@ std::function<void(const Reply&)> Accounts::sessionTaker(Completion done) {
   return [this, signOuts = signOuts_, done](const Reply& reply) {
     if (signOuts != signOuts_) return done(Failure{ErrorCode::canceled, "The request was canceled."});
     if (reply.failure) return done(reply.failure);
-    if (!takeSession(reply.fields)) return done(Failure::unintelligible());
+    if (!takeSession(reply.fields)) return done(Failure{ErrorCode::noUser, "The answer names no user."});
     store();
     done(std::nullopt);
   };

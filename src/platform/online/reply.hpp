@@ -21,7 +21,7 @@ struct Failure {
   }
 
   /// False for a cancellation, and for an answer from something other than the service.
-  bool isServiceError() const { return code != ErrorCode::canceled && code != ErrorCode::unintelligible; }
+  bool isServiceError() const { return static_cast<int>(code) > 0; }
 };
 
 /// What came of a request.
