@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/behaviour.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace menus {
+
+/// The one owner of stamina: it gives a point a minute, also for the time that the player was away.
+class StaminaControl final : public core::Behaviour {
+ public:
+  static inline engine::Ref<StaminaControl> Instance;
+
+  static constexpr int cap = 150;
+  static constexpr int levelCost = 10, floorCost = 20;
+
+  bool CheckStamina(int value) const { return Stamina >= value; }
+  /// Mind the flag: with `clamp` a gain may pass the cap, and without it the gain stops there.
+  void changeStamina(int value, bool clamp);
+  double secondsToNextPoint() const { return CurrentTime - time().unscaledNow(); }
+
+  int Stamina = 0;  ///< Changed only by `changeStamina`.
+
+ private:
+  void onCreate() override;
+  void onUpdate() override;
+  void onApplicationPause(bool paused) override;
+  void catchUp();
+
+  double CurrentTime = 0;  ///< The unscaled time of the next point.
+};
+
+/// The label that counts down to the next point of stamina.
+class freePackStamina final : public core::Behaviour {
+ public:
+  static void describe(engine::Type<freePackStamina>& type);
+
+ private:
+  void onEnable() override { onUpdate(); }
+  void onUpdate() override;
+
+  engine::Ref<engine::Text> TimeText;
+};
+
+}  // namespace menus

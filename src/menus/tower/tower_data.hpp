@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/behaviour.hpp"
+#include "core/tuning.hpp"
+
+namespace menus {
+
+inline constexpr int towerFloors = 30;
+/// The floors from this one up can be reached, but not fought yet.
+inline constexpr int builtTowerFloors = 20;
+
+/// One floor's progress.
+struct ItemTower {
+  std::array<int, core::starsPerLevel> star{};  ///< 1 once earned.
+};
+
+/// The tower's progress, as "datatower" stores it.
+struct ListItemTower {
+  /// None if the text is not such a record.
+  static std::optional<ListItemTower> parse(const std::string& json);
+  std::string toJson() const;
+
+  std::array<ItemTower, towerFloors> itemTowers{};
+  int indexTower = 0;  ///< The highest floor that is open, from 0.
+};
+
+/// What one star of a floor pays.
+struct RewaredTower {
+  static void describe(engine::Type<RewaredTower>& type);
+  static constexpr int wingId = 10;
+
+  bool isWing() const { return id == wingId; }
+
+  int id = 0;  ///< Any but `wingId` is gems.
+  int count = 0;
+};
+
+/// A floor's rewards, by star.
+struct ListRewardedower {
+  static void describe(engine::Type<ListRewardedower>& type);
+
+  std::array<RewaredTower, core::starsPerLevel> rewaredTowers{};
+};
+
+/// The tower's progress and rewards, and the campaign's reward tables; in the menu and in every battle.
+class TowerBase final : public core::Behaviour {
+ public:
+  static inline engine::Ref<TowerBase> Instance;
+  static void describe(engine::Type<TowerBase>& type);
+
+  void SaveDatatower();
+  const core::BaseRewardedEndGame& rewardOf(core::Level level) const;
+
+  ListItemTower listItemTower;
+  std::array<ListRewardedower, towerFloors> listRewardedowers{};
+
+ private:
+  using Tables = std::array<const core::BaseRewardedEndGame*, core::levelsPerMode>;
+
+  void onCreate() override;
+
+  Tables easyReward{}, normalReward{}, hadReward{}, godReward{}, hellgateReward{};
+};
+
+}  // namespace menus
