@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/behaviour.hpp"
+
+namespace battle {
+
+/// Follows the hero between two limits, and shakes on request.
+class CameraControl final : public core::Behaviour {
+ public:
+  enum class CameraState { idle, move, shake };
+
+  static inline engine::Ref<CameraControl> Instance;
+  static void describe(engine::Type<CameraControl>& type);
+
+  /// Shakes for that many seconds, unless it already shakes for longer.
+  void Shake(float countDown);
+
+  float minX = 0, MaxX = 0;  ///< The limits of the camera's x.
+  CameraState cameraState = CameraState::idle;
+
+ private:
+  void onCreate() override;
+  void onLateUpdate() override;
+  void glideTo(engine::Vec3 target);
+  void shakeAround(engine::Vec3 target, float heroX);
+
+  double TimeShake = 0;  ///< When the shaking ends.
+};
+
+}  // namespace battle

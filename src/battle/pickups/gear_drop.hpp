@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/pickups/pickup.hpp"
+
+namespace engine {
+class SpriteRenderer;
+}
+namespace equipment {
+struct GearBase;
+}
+
+namespace battle {
+
+/// A dropped item of gear: "do" of the pool "item".
+class GearInGameControl final : public Pickup {
+ public:
+  static void describe(engine::Type<GearInGameControl>& type);
+
+  /// Drops an item of a random kind that suits the map.
+  void Init(engine::Vec3 position);
+  void Init(engine::Vec3 position, std::shared_ptr<equipment::GearBase> gear);
+  /// Picked up.
+  void Des();
+
+  std::shared_ptr<equipment::GearBase> g;
+
+ private:
+  engine::Ref<engine::SpriteRenderer> spr;
+  engine::Ref<engine::Object> rare, epic, legend;  ///< The shine of each rarity.
+};
+
+/// A new weapon, helmet, body armour or ring that suits the current map.
+std::shared_ptr<equipment::GearBase> randomGearForMap(engine::Random& random);
+
+}  // namespace battle

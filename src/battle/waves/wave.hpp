@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/content/type.hpp"
+
+// What a map is made of. Lists of enemies are template names joined by ",".
+namespace battle {
+
+/// One of the streams of enemies that run side by side in a wave of the tower.
+struct ListEnemyInWave {
+  static void describe(engine::Type<ListEnemyInWave>& type);
+
+  float startTimeDelay = 0;  ///< Seconds before the first spawn.
+  float timeRateSpawn = 0;   ///< Seconds between attempts.
+  std::string ListE;
+};
+
+/// One wave of a map.
+struct Wave {
+  /// The `typeMission` for which every kill counts.
+  static constexpr int anyEnemy = 1000;
+
+  static void describe(engine::Type<Wave>& type);
+
+  int countMission = 0;                ///< The kills that end the wave.
+  int typeMission = anyEnemy;          ///< The `idE` of the enemies whose deaths count.
+  float MinPosCam = 0, MaxPosCam = 0;  ///< The camera's limits; the wave opens when it reaches the left one.
+  float delayTime = 0;                 ///< Seconds from the opening to the first spawn.
+  float TimeRateEnemy = 0;             ///< Seconds between one spawner's attempts.
+  std::string ListE, ListEH, ListEG;   ///< The normal, hard and god tiers.
+  std::vector<ListEnemyInWave> listEnemyInWaves;
+};
+
+/// The names in a list of enemies; none for the empty text.
+std::vector<std::string> splitNames(std::string_view list);
+
+/// What one star of a tower floor pays.
+struct RewaredTower {
+  /// The `id` that pays a wing; any other pays `count` gems.
+  static constexpr int wing = 10;
+
+  static void describe(engine::Type<RewaredTower>& type);
+
+  int id = 0;
+  int count = 0;
+};
+
+/// The rewards of a tower floor's three stars.
+struct ListRewardedower {
+  static void describe(engine::Type<ListRewardedower>& type);
+
+  std::array<RewaredTower, 3> rewaredTowers;
+};
+
+}  // namespace battle
