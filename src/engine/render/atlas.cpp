@@ -1,0 +1,64 @@
+#include "engine/render/atlas.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+Rect toRect(const nlohmann::json& json) {
+  const auto [left, bottom, right, top] = json.get<std::array<float, 4>>();
+  return {{left, bottom}, {right, top}};
+}
+
+}  // namespace
+
+const Sprite* Atlases::findSprite(std::string_view name) {
+  readAtlasOf(name);
+  const auto found = sprites_.find(name);
+  if (found == sprites_.end()) return nullptr;
+  found->second.page->wantedByScene = scene_;
+  return &found->second;
+}
+
+const Sheet* Atlases::findSheet(std::string_view name) {
+  readAtlasOf(name);
+  const auto found = sheets_.find(name);
+  return found == sheets_.end() ? nullptr : &found->second;
+}
+
+void Atlases::readAtlasOf(std::string_view name) {
+  const std::string_view atlas = name.substr(0, name.find('/'));
+  if (read_.contains(atlas)) return;
+  read_.emplace(atlas);
+  std::ifstream file(folder_ / (std::string(atlas) + ".json"));
+  if (!file) return;
+  const nlohmann::json json = nlohmann::json::parse(file);
+
+  const std::size_t firstPage = pages_.size();
+  for (const auto& page : json.at("pages")) {
+    pages_.push_back({folder_ / page.at("file").get<std::string>(), page.at("mipmaps")});
+  }
+  for (const auto& [key, sprite] : json.at("sprites").items()) {
+    sprites_[key] = {key,
+                     &pages_[firstPage + sprite.at("page").get<std::size_t>()],
+                     toRect(sprite.at("box")),
+                     toRect(sprite.at("ink")),
+                     toRect(sprite.at("uv")),
+                     toRect(sprite.at("slice"))};
+  }
+  for (const auto& [key, pieces] : json.at("sheets").items()) {
+    Sheet& sheet = sheets_[key];
+    for (const auto& piece : pieces) {
+      const auto sprite = sprites_.find(key + "/" + piece.at("name").get<std::string>());
+      const Sheet::Piece& added = sheet.pieces.emplace_back(Sheet::Piece{
+          piece.at("name"), piece.at("parent"), {piece.at("x").get<float>(), piece.at("y").get<float>()},
+          sprite == sprites_.end() ? nullptr : &sprite->second, piece.at("hidden"), piece.at("additive")});
+      if (!added.sprite || added.hidden) continue;
+      sheet.bounds = sheet.bounds.including(added.pivot + added.sprite->ink.min)
+                         .including(added.pivot + added.sprite->ink.max);
+    }
+  }
+}
+
+}  // namespace engine

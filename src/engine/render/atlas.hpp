@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.hpp"
+
+namespace engine {
+
+/// One baked picture of many sprites, with premultiplied alpha.
+struct AtlasPage {
+  std::filesystem::path file;
+  bool mipmaps = false;
+  /// The count of the last scene whose content named one of its sprites.
+  int wantedByScene = -1;
+};
+
+/// A picture in an atlas. Its rectangles are in the art's units, from its pivot.
+struct Sprite {
+  static constexpr float unitsPerWorldUnit = 100;
+
+  bool sliced() const { return slice != Rect{}; }
+
+  std::string name;
+  AtlasPage* page;
+  Rect box;
+  Rect ink;    ///< The part of the box that is not clear.
+  Rect uv;     ///< The texture coordinates of the ink's two corners.
+  Rect slice;  ///< The borders of a nine-slice: left and bottom in `min`, right and top in `max`.
+};
+
+/// The pieces of one art file, in drawing order.
+struct Sheet {
+  struct Piece {
+    std::string name;
+    std::string parent;
+    Vec2 pivot;
+    const Sprite* sprite;  ///< None for a bone.
+    bool hidden;
+    bool additive;
+  };
+
+  std::vector<Piece> pieces;
+  Rect bounds;  ///< Of the pieces that show at rest.
+};
+
+/// What the atlas baker made. Only the descriptions are read here; the renderer loads the pictures.
+class Atlases {
+ public:
+  explicit Atlases(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  /// Null if there is none of that name.
+  const Sprite* findSprite(std::string_view name);
+  const Sheet* findSheet(std::string_view name);
+
+  /// From here on, finding a sprite marks its page as wanted by the next scene.
+  void beginScene() { ++scene_; }
+  int scene() const { return scene_; }
+  const std::deque<AtlasPage>& pages() const { return pages_; }
+
+ private:
+  void readAtlasOf(std::string_view name);
+
+  std::filesystem::path folder_;
+  std::set<std::string, std::less<>> read_;
+  std::deque<AtlasPage> pages_;
+  std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<std::string, Sheet, std::less<>> sheets_;
+  int scene_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include <future>
+#include <set>
+
+#include "engine/base/log.hpp"
+#include "engine/content/content.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/render/compose.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexLight;
+layout(location = 3) in vec3 vertexDark;
+uniform vec2 screen;
+out vec2 uv;
+flat out vec4 light;
+flat out vec3 dark;
+void main() {
+  uv = vertexUv;
+  light = vertexLight;
+  dark = vertexDark;
+  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The bias keeps to the larger mipmap a little longer, which keeps outlines crisp.
+constexpr const char* fragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D atlas;
+in vec2 uv;
+flat in vec4 light;
+flat in vec3 dark;
+out vec4 color;
+void main() {
+  vec4 texel = texture(atlas, uv, -0.5);
+  color = vec4(texel.rgb * light.rgb + (texel.a - texel.rgb) * dark, texel.a * light.a);
+})";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+GLuint linkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    const GLuint shader = glCreateShader(static_cast<GLenum>(kind));
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  std::array<char, 512> reason{};
+  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+  throw std::runtime_error(std::string("the graphics driver refused the sprite shader: ") + reason.data());
+}
+
+/// Makes and binds a texture without pixels.
+GLuint makeTexture(GLenum format, int width, int height, int levels) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+GLuint upload(const AtlasPage& page, const Surface& picture) {
+  if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+    log::error("can't load the atlas {}", page.file.string());
+    return 0;
+  }
+  constexpr int mipmapLevels = 3;  // As many as the baker's padding allows.
+  const GLuint texture = makeTexture(GL_RGBA8, picture->w, picture->h, page.mipmaps ? mipmapLevels : 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture->w, picture->h, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
+  if (page.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+/// OpenGL takes offsets into its buffers as pointers.
+const void* asOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+Renderer::Renderer() : program_(linkProgram()) {
+  IMG_Init(IMG_INIT_PNG);
+  glUseProgram(program_);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDisable(GL_DITHER);
+
+  // Coverage in every channel is premultiplied white.
+  glyphTexture_ = makeTexture(GL_R8, GlyphCache::side, GlyphCache::side, 1);
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), asOffset(offset));
+  };
+  attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, light));
+  attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, dark));
+}
+
+Renderer::~Renderer() {
+  for (const auto& [page, texture] : textures_) glDeleteTextures(1, &texture);
+  glDeleteTextures(1, &glyphTexture_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteProgram(program_);
+}
+
+void Renderer::draw(const World& world) {
+  compose(world, list_, glyphs_);
+  if (glyphs_.full()) {
+    glyphs_.clear();
+    compose(world, list_, glyphs_);
+  }
+  loadPages(world.content().atlases());
+  uploadGlyphs();
+  submit();
+}
+
+/// Holds the pages that the scene has named or drawn, and lets the others go when the scene changes.
+void Renderer::loadPages(const Atlases& atlases) {
+  std::set<const AtlasPage*> needed;
+  for (const DrawList::Batch& batch : list_.batches()) {
+    if (batch.page) needed.insert(batch.page);
+  }
+  for (const AtlasPage& page : atlases.pages()) {
+    if (page.wantedByScene == atlases.scene()) needed.insert(&page);
+  }
+  if (std::exchange(scene_, atlases.scene()) != atlases.scene()) {
+    std::erase_if(textures_, [&](const auto& loaded) {
+      if (!needed.contains(loaded.first)) glDeleteTextures(1, &loaded.second);
+      return !needed.contains(loaded.first);
+    });
+  }
+
+  std::vector<std::pair<const AtlasPage*, std::future<Surface>>> decoding;
+  for (const AtlasPage* page : needed) {
+    if (textures_.contains(page)) continue;
+    decoding.emplace_back(
+        page, std::async(std::launch::async, [page] { return Surface(IMG_Load(page->file.c_str()), SDL_FreeSurface); }));
+  }
+  for (auto& [page, picture] : decoding) textures_[page] = upload(*page, picture.get());
+}
+
+void Renderer::uploadGlyphs() {
+  const auto [first, last] = glyphs_.takeChangedRows();
+  if (first >= last) return;
+  glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphCache::side, last - first, GL_RED, GL_UNSIGNED_BYTE,
+                  glyphs_.pixels().data() + std::ptrdiff_t{first} * GlyphCache::side);
+}
+
+void Renderer::submit() {
+  const Vec2 screen = list_.screen();
+  const Color background = list_.background();
+  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+  glUniform2f(glGetUniformLocation(program_, "screen"), screen.x, screen.y);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  std::vector<std::uint32_t> indices;
+  for (const auto& batch : list_.batches()) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  const auto fill = [](GLenum buffer, const auto& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), GL_STREAM_DRAW);
+  };
+  fill(GL_ARRAY_BUFFER, list_.vertices());
+  fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+
+  std::size_t offset = 0;
+  for (const DrawList::Batch& batch : list_.batches()) {
+    glBindTexture(GL_TEXTURE_2D, batch.page ? textures_.at(batch.page) : glyphTexture_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, asOffset(offset));
+    offset += std::span(batch.indices).size_bytes();
+  }
+}
+
+void Renderer::finish() { glFinish(); }
+
+void Renderer::save(const std::filesystem::path& file) const {
+  const int width = static_cast<int>(list_.screen().x), height = static_cast<int>(list_.screen().y);
+  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  if (!picture) throw std::runtime_error(SDL_GetError());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
+  const auto row = [&](int y) { return static_cast<char*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch; };
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+  if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("can't write {}: {}", file.string(), IMG_GetError()));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+// atlas-baker ART_FOLDER OUT_FOLDER: bakes one folder of SVG art into PNG pages and a JSON description.
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "svg_sheet.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using atlas::Piece;
+using nlohmann::json;
+
+constexpr int usualSide = 2048;
+/// Texels round each sprite that repeat its edge, so that tiles join and small mipmaps do not bleed.
+constexpr int padding = 4;
+/// Art this dense is shown much smaller than it is baked, and needs mipmaps.
+constexpr double mipmapDensity = 1.5;
+
+struct Sprite {
+  std::string name;
+  Piece piece;
+};
+
+/// A box as the engine wants it: left, bottom, right and top, from the pivot, y up.
+json fromPivot(const atlas::Box& box, const Piece& piece) {
+  const auto [x, y] = piece.pivot;
+  return {box.x - x, y - box.y - box.height, box.x + box.width - x, y - box.y};
+}
+
+void readArt(const fs::path& folder, std::vector<Sprite>& sprites, json& sheets) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".svg") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    const std::string name = file.lexically_relative(folder.parent_path()).replace_extension();
+    try {
+      for (Piece& piece : atlas::drawPieces(file)) {
+        if (!piece.id.empty()) {
+          sheets[name].push_back({{"name", piece.id},
+                                  {"parent", piece.parent},
+                                  {"x", piece.pivot[0]},
+                                  {"y", -piece.pivot[1]},
+                                  {"hidden", piece.hidden},
+                                  {"additive", piece.additive}});
+        }
+        if (piece.pixels.data.empty()) continue;
+        sprites.push_back({piece.id.empty() ? name : name + "/" + piece.id, std::move(piece)});
+      }
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+  }
+}
+
+/// Takes from `waiting` the rectangles that fit on one more page, and gives them their places.
+std::vector<stbrp_rect> packPage(std::vector<stbrp_rect>& waiting) {
+  int width = usualSide, height = usualSide;
+  for (const stbrp_rect& rect : waiting) width = std::max(width, rect.w), height = std::max(height, rect.h);
+  std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+  stbrp_context context;
+  stbrp_init_target(&context, width, height, nodes.data(), width);
+  stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+  std::vector<stbrp_rect> placed;
+  std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
+  std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+  return placed;
+}
+
+void savePng(atlas::Pixels& pixels, const fs::path& file) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32, pixels.width * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
+}
+
+void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>& sprites, const fs::path& file,
+               json& description) {
+  atlas::Pixels page;
+  for (const stbrp_rect& rect : placed) {
+    page.width = std::max(page.width, rect.x + rect.w);
+    page.height = std::max(page.height, rect.y + rect.h);
+  }
+  page.data.resize(static_cast<std::size_t>(page.width * page.height));
+  bool mipmaps = false;
+  for (const stbrp_rect& rect : placed) {
+    const auto& [name, piece] = sprites[static_cast<std::size_t>(rect.id)];
+    const atlas::Pixels& own = piece.pixels;
+    for (int y = 0; y < rect.h; ++y) {
+      for (int x = 0; x < rect.w; ++x) {
+        page.at(rect.x + x, rect.y + y) =
+            own.at(std::clamp(x - padding, 0, own.width - 1), std::clamp(y - padding, 0, own.height - 1));
+      }
+    }
+    const double left = rect.x + padding, top = rect.y + padding;
+    description["sprites"][name] = {
+        {"page", description["pages"].size()},
+        {"box", fromPivot(piece.box, piece)},
+        {"ink", fromPivot(piece.ink, piece)},
+        {"uv", {left / page.width, (top + own.height) / page.height, (left + own.width) / page.width, top / page.height}},
+        {"slice", {piece.slice[0], piece.slice[3], piece.slice[2], piece.slice[1]}}};
+    mipmaps = mipmaps || piece.density >= mipmapDensity;
+  }
+  savePng(page, file);
+  description["pages"].push_back({{"file", file.filename()}, {"mipmaps", mipmaps}});
+}
+
+void bake(const fs::path& folder, const fs::path& out) {
+  json description{{"pages", json::array()}, {"sprites", json::object()}, {"sheets", json::object()}};
+  std::vector<Sprite> sprites;
+  readArt(folder, sprites, description["sheets"]);
+
+  // Sizes are rounded up to the padding, so that every sprite starts on a texel of the smallest mipmap.
+  const auto padded = [](int size) { return (size + 3 * padding - 1) / padding * padding; };
+  std::vector<stbrp_rect> waiting;
+  for (const Sprite& sprite : sprites) {
+    const atlas::Pixels& pixels = sprite.piece.pixels;
+    waiting.push_back({static_cast<int>(waiting.size()), padded(pixels.width), padded(pixels.height)});
+  }
+  fs::create_directories(out);
+  const std::string name = folder.filename();
+  for (int page = 0; !waiting.empty(); ++page) {
+    writePage(packPage(waiting), sprites, out / fmt::format("{}-{}.png", name, page), description);
+  }
+  if (!(std::ofstream(out / (name + ".json")) << description)) throw std::runtime_error("can't write " + name + ".json");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc != 3) throw std::runtime_error("usage: atlas-baker ART_FOLDER OUT_FOLDER");
+    bake(argv[1], argv[2]);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
