@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/content/content.hpp"
+#include "engine/scene/world.hpp"
+#include "platform/configuration.hpp"
+#include "platform/dispatcher.hpp"
+#include "platform/haptics.hpp"
+#include "platform/links.hpp"
+#include "platform/network.hpp"
+#include "platform/online/online_services.hpp"
+#include "platform/reminders.hpp"
+#include "platform/settings.hpp"
+#include "platform/storage/data_folder.hpp"
+
+namespace app {
+
+/// What differs between play in a window and play by a script.
+struct Devices {
+  platform::Clock& clock;
+  engine::AudioDevice& audio;
+  platform::Notifier& notifier;
+  platform::Links& links;
+  platform::Haptics& haptics;
+  platform::Network& network;
+};
+
+/// The assets, the baked atlases and the configuration that lie beside the running program.
+std::unique_ptr<engine::Content> openContent();
+platform::Configuration loadConfiguration();
+
+/// One run of the game, from the title scene to the last flush. Whoever owns it steps it, and may draw its world.
+class Game {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder;
+    platform::Configuration configuration;
+    engine::World::Options world;
+  };
+
+  /// Throws, with one line for the player, if the game can't start.
+  Game(Options options, const Devices& devices);
+
+  /// The first step opens the title scene.
+  void step();
+  void setPaused(bool paused);
+
+  engine::World& world() { return world_; }
+  platform::Settings& settings() { return settings_; }
+  platform::OnlineServices& online() { return online_; }
+
+ private:
+  platform::Configuration configuration_;
+  platform::DataFolder folder_;
+  platform::Settings settings_;
+  platform::Reminders reminders_;
+  platform::Dispatcher dispatcher_;
+  platform::OnlineServices online_;
+  std::unique_ptr<engine::Content> content_;
+  engine::World world_;
+};
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game.hpp"
+#include "engine/base/log.hpp"
+#include "engine/render/renderer.hpp"
+#include "platform/desktop/frame_pacer.hpp"
+#include "platform/desktop/mixer_audio.hpp"
+#include "platform/desktop/window.hpp"
+
+namespace {
+
+/// Plays until the window closes or the game asks to quit, or for a number of frames if that is not 0.
+void play(app::Game::Options options, int frames) {
+  const auto window = platform::Window::open("Ashen Vigil", options.world.screen);
+  const auto audio = platform::openAudio();
+  const auto haptics = platform::openHaptics();
+  platform::SystemClock clock;
+  platform::DesktopNotifier notifier;
+  platform::DesktopLinks links;
+  platform::DeviceNetwork network(options.configuration.server);
+  app::Game game(std::move(options), {clock, *audio, notifier, links, *haptics, network});
+  engine::World& world = game.world();
+  engine::Renderer renderer;
+
+  platform::FramePacer pacer;
+  for (int frame = 0; !world.quitRequested() && (frames == 0 || frame < frames); ++frame) {
+    const int steps = pacer.wait();
+    const platform::Window::News news = window->poll(world.input());
+    if (news.closed) return;
+    if (news.lostFocus) game.setPaused(true);
+    if (news.gainedFocus) game.setPaused(false);
+    world.setScreen(window->pixelSize());
+    for (int step = 0; step < steps; ++step) game.step();
+    renderer.draw(world);
+    window->present();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    app::Game::Options options{platform::DataFolder::defaultPlace(), app::loadConfiguration()};
+    options.world.seed = std::random_device{}();
+    int frames = 0;
+    CLI::App arguments("Ashen Vigil");
+    arguments.add_option("--data-dir", options.dataFolder, "The folder that holds the saves");
+    arguments.add_option("--server", options.configuration.server, "The address of a server for accounts and cloud saves");
+    arguments.add_option("--frames", frames, "Quit after drawing this many frames");
+    arguments.add_flag_callback("--verbose", [] { engine::log::setLevel(engine::log::Level::debug); }, "Log more");
+    CLI11_PARSE(arguments, argc, argv);
+    play(std::move(options), frames);
+    return 0;
+  } catch (const std::exception& failure) {
+    engine::log::error("{}", failure.what());
+    return 1;
+  }
+}

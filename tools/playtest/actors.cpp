@@ -1,0 +1,7 @@
+#include "playtest/actors.hpp"
+
+namespace playtest {
+
+std::vector<ActorInfo> actors(engine::World&) { return {}; }
+
+}  // namespace playtest
