@@ -30,7 +30,8 @@ struct Devices {
 std::unique_ptr<engine::Content> openContent();
 platform::Configuration loadConfiguration();
 
-/// One run of the game, from the title scene to the last flush. Whoever owns it steps it, and may draw its world.
+/// One run of the game, from the title scene to the last flush. Whoever owns it steps it, and may draw its
+/// world.
 class Game {
  public:
   struct Options {

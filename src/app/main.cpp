@@ -46,9 +46,11 @@ int main(int argc, char** argv) {
     int frames = 0;
     CLI::App arguments("Ashen Vigil");
     arguments.add_option("--data-dir", options.dataFolder, "The folder that holds the saves");
-    arguments.add_option("--server", options.configuration.server, "The address of a server for accounts and cloud saves");
+    arguments.add_option("--server", options.configuration.server,
+                         "The address of a server for accounts and cloud saves");
     arguments.add_option("--frames", frames, "Quit after drawing this many frames");
-    arguments.add_flag_callback("--verbose", [] { engine::log::setLevel(engine::log::Level::debug); }, "Log more");
+    arguments.add_flag_callback(
+        "--verbose", [] { engine::log::setLevel(engine::log::Level::debug); }, "Log more");
     CLI11_PARSE(arguments, argc, argv);
     play(std::move(options), frames);
     return 0;

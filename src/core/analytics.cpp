@@ -6,9 +6,13 @@ namespace core {
 
 REGISTER_COMPONENT(AnalyticsControl);
 
-void AnalyticsControl::LogEvent(std::string_view name) const { engine::log::debug("analytics: event {}", name); }
+void AnalyticsControl::LogEvent(std::string_view name) const {
+  engine::log::debug("analytics: event {}", name);
+}
 
-void AnalyticsControl::LogEventAds(std::string_view name) const { engine::log::debug("analytics: video {}", name); }
+void AnalyticsControl::LogEventAds(std::string_view name) const {
+  engine::log::debug("analytics: video {}", name);
+}
 
 void AnalyticsControl::LogEventProduct(std::string_view product, std::string_view result) const {
   engine::log::debug("analytics: product {} {}", product, result);
@@ -24,10 +28,10 @@ void AnalyticsControl::onStart() {
   for (const char* name : {"Level_Char", "currentnormal", "Level_Attack_Skill", "Level_MortalBlow_Skill"}) {
     SetUserProperties(name, "1");
   }
-  for (const char* name : {"currenthard", "currentgod", "currenthellgate", "Level_EnchantHand_Skill",
-                           "Level_GoldGain_Skill", "Level_RollingSmash_Skill", "Level_Crit_Skill", "Level_MaxHp_Skill",
-                           "Level_Upgrade_Attack", "Level_Upgrade_Defenes", "Level_Upgrade_Healths",
-                           "Level_Upgrade_CritDamage"}) {
+  for (const char* name :
+       {"currenthard", "currentgod", "currenthellgate", "Level_EnchantHand_Skill", "Level_GoldGain_Skill",
+        "Level_RollingSmash_Skill", "Level_Crit_Skill", "Level_MaxHp_Skill", "Level_Upgrade_Attack",
+        "Level_Upgrade_Defenes", "Level_Upgrade_Healths", "Level_Upgrade_CritDamage"}) {
     SetUserProperties(name, "0");
   }
 }

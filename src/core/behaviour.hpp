@@ -8,8 +8,8 @@
 
 namespace core {
 
-/// A component of the game, with the platform's services at hand. The rest of them (`platform::Links`, `Haptics`,
-/// `Reminders`, `Configuration` and so on) come from `service`.
+/// A component of the game, with the platform's services at hand. The rest of them (`platform::Links`,
+/// `Haptics`, `Reminders`, `Configuration` and so on) come from `service`.
 class Behaviour : public engine::Component {
  public:
   template <class Service>

@@ -26,14 +26,15 @@ constexpr int rewardBoxId = 0;
 }  // namespace
 
 void NotificationControl::CallNotiOpenBox(const engine::World& world, int min) {
-  world.service<platform::Reminders>().schedule(rewardBoxId, std::chrono::minutes{min}, "Reward box is ready to open!",
-                                                "Come get it!");
+  world.service<platform::Reminders>().schedule(rewardBoxId, std::chrono::minutes{min},
+                                                "Reward box is ready to open!", "Come get it!");
 }
 
 void NotificationControl::onStart() {
   auto& reminders = service<platform::Reminders>();
   if (settings().has(keys::IdNoti)) {
-    for (const auto& key : {keys::IdNoti, keys::IdNoti1, keys::IdNoti2}) reminders.cancel(settings().get(key));
+    for (const auto& key : {keys::IdNoti, keys::IdNoti1, keys::IdNoti2})
+      reminders.cancel(settings().get(key));
   } else {
     reminders.cancelAll();
   }

@@ -6,17 +6,20 @@ namespace core {
 namespace {
 
 void wearNothing(platform::Settings& settings) {
-  for (const auto& slot : {keys::indexbody, keys::indexhelmet, keys::indexweapon}) settings.set(slot, keys::nothingWorn);
+  for (const auto& slot : {keys::indexbody, keys::indexhelmet, keys::indexweapon})
+    settings.set(slot, keys::nothingWorn);
   settings.set(keys::firtInven, 1);
 }
 
 void writeDefaults(platform::Settings& settings) {
   using namespace keys;
-  for (const IntKey& key : {TheFirst, levelnv, unlocklevelnormal, attack1, skill1, skill2, skill3, Passiveskill1,
-                            Passiveskill2, Passiveskill3, Passiveskill5, ulattack1, ulskill1, ulPassiveskill5}) {
+  for (const IntKey& key :
+       {TheFirst, levelnv, unlocklevelnormal, attack1, skill1, skill2, skill3, Passiveskill1, Passiveskill2,
+        Passiveskill3, Passiveskill5, ulattack1, ulskill1, ulPassiveskill5}) {
     settings.set(key, 1);
   }
-  for (const IntKey& key : {tur, ftur, ulskill2, ulskill3, ulPassiveskill1, ulPassiveskill2, ulPassiveskill3}) {
+  for (const IntKey& key :
+       {tur, ftur, ulskill2, ulskill3, ulPassiveskill1, ulPassiveskill2, ulPassiveskill3}) {
     settings.set(key, 0);
   }
   for (const FloatKey& key : {keys::exp, gold, gem}) settings.set(key, 0);

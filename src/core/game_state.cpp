@@ -19,7 +19,8 @@ void GameStatesControl::onCreate() {
 
 void GameStatesControl::onStart() {
   const auto end = parseDate(settings().get(keys::timeendvip), Zone::local);
-  const bool held = end && *end >= wallTime() && VipInfo::load(world().content(), settings().get(keys::currentvip));
+  const bool held =
+      end && *end >= wallTime() && VipInfo::load(world().content(), settings().get(keys::currentvip));
   if (!held) settings().set(keys::currentvip, 0);
   vipCur = VipInfo::load(world().content(), settings().get(keys::currentvip));
 }

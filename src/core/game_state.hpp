@@ -8,7 +8,9 @@ struct VipInfo;
 
 /// Which kind of battle the next or the current battle scene runs.
 enum class GameType { campaign, endless, tutorial, trymode, tower };
-inline engine::EnumNames enumNames(GameType) { return {"campaign", "endless", "tutorial", "trymode", "tower"}; }
+inline engine::EnumNames enumNames(GameType) {
+  return {"campaign", "endless", "tutorial", "trymode", "tower"};
+}
 
 /// Where the player is.
 enum class GameState { menu, loading, selectmap, playing, win, gameover, pause };

@@ -10,7 +10,8 @@ class Text;
 
 namespace core {
 
-/// The loading screen, through which every scene change goes. On its first frame it chooses the run's first scene.
+/// The loading screen, through which every scene change goes. On its first frame it chooses the run's first
+/// scene.
 class LoadingControl final : public Behaviour {
  public:
   static inline engine::Ref<LoadingControl> Instance;

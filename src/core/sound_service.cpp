@@ -40,8 +40,8 @@ void AudioControl::ChangeVolumnFX(float value) {
 
 void AudioControl::setEffectsVolume(float volume) {
   world().effectsVolume = std::clamp(volume, 0.f, 1.f);
-  for (const Source& source :
-       {playerTalk, playerAttak, enemyHit, enemyDie, button, mussEff, jump, dash, PlayerHit, footstep, pickupGold}) {
+  for (const Source& source : {playerTalk, playerAttak, enemyHit, enemyDie, button, mussEff, jump, dash,
+                               PlayerHit, footstep, pickupGold}) {
     source->setVolume(volume);
   }
 }

@@ -62,7 +62,7 @@ class tabchil final : public Behaviour {
   Ref<engine::Text> ttt;      ///< and its message.
   int DefaultVersion = 0;     ///< This build's version.
   std::string DefaultContentUpdate;
-  int version = 0;  ///< The newest version that the server announces,
+  int version = 0;            ///< The newest version that the server announces,
   std::string contentUpdate;  ///< and what it says of it.
   platform::RemoteSettings::Subscription subscription_;
 };

@@ -4,8 +4,8 @@
 
 #include "engine/content/type.hpp"
 
-// The tuning records under assets/data. In each growth, `v` is the share of the base that grows with the level and
-// `scale` is the exponent.
+// The tuning records under assets/data. In each growth, `v` is the share of the base that grows with the
+// level and `scale` is the exponent.
 namespace core {
 
 /// One enemy kind's stats and growth. A is damage, H is health, E is experience.
@@ -31,8 +31,8 @@ struct BasePlayer {
   float ScaleDS1 = 0, ScaleDS2 = 0, ScaleDS3 = 0;  ///< and the skills.
 };
 
-/// One upgradable stat's curves, each as a linear and a higher term. Four make a set: attack, defence, health,
-/// critical damage.
+/// One upgradable stat's curves, each as a linear and a higher term. Four make a set: attack, defence,
+/// health, critical damage.
 struct BaseGame {
   static void describe(engine::Type<BaseGame>& type);
 

@@ -77,14 +77,14 @@ std::vector<stbrp_rect> packPage(std::vector<stbrp_rect>& waiting) {
 
 void savePng(atlas::Pixels& pixels, const fs::path& file) {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32, pixels.width * 4,
-                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
+                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
 }
 
-void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>& sprites, const fs::path& file,
-               json& description) {
+void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>& sprites,
+               const fs::path& file, json& description) {
   atlas::Pixels page;
   for (const stbrp_rect& rect : placed) {
     page.width = std::max(page.width, rect.x + rect.w);
@@ -106,7 +106,9 @@ void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>&
         {"page", description["pages"].size()},
         {"box", fromPivot(piece.box, piece)},
         {"ink", fromPivot(piece.ink, piece)},
-        {"uv", {left / page.width, (top + own.height) / page.height, (left + own.width) / page.width, top / page.height}},
+        {"uv",
+         {left / page.width, (top + own.height) / page.height, (left + own.width) / page.width,
+          top / page.height}},
         {"slice", {piece.slice[0], piece.slice[3], piece.slice[2], piece.slice[1]}}};
     mipmaps = mipmaps || piece.density >= mipmapDensity;
   }
@@ -131,7 +133,8 @@ void bake(const fs::path& folder, const fs::path& out) {
   for (int page = 0; !waiting.empty(); ++page) {
     writePage(packPage(waiting), sprites, out / fmt::format("{}-{}.png", name, page), description);
   }
-  if (!(std::ofstream(out / (name + ".json")) << description)) throw std::runtime_error("can't write " + name + ".json");
+  if (!(std::ofstream(out / (name + ".json")) << description))
+    throw std::runtime_error("can't write " + name + ".json");
 }
 
 }  // namespace

@@ -32,17 +32,20 @@ void check(GError* error) {
 struct Outline {
   explicit Outline(const std::string& svg) {
     GMarkupParser parser{};
-    parser.start_element = [](GMarkupParseContext* context, const gchar* name, const gchar** keys, const gchar** values,
-                              gpointer self, GError**) {
-      const guint depth = g_slist_length(const_cast<GSList*>(g_markup_parse_context_get_element_stack(context)));
+    parser.start_element = [](GMarkupParseContext* context, const gchar* name, const gchar** keys,
+                              const gchar** values, gpointer self, GError**) {
+      const guint depth =
+          g_slist_length(const_cast<GSList*>(g_markup_parse_context_get_element_stack(context)));
       if (depth > 2) return;
       Attributes attributes;
       for (; *keys; ++keys, ++values) attributes[*keys] = *values;
       auto& outline = *static_cast<Outline*>(self);
       if (depth == 1) outline.root = attributes;
-      if (depth == 2 && std::string_view(name) == "g" && attributes.contains("id")) outline.groups.push_back(attributes);
+      if (depth == 2 && std::string_view(name) == "g" && attributes.contains("id"))
+        outline.groups.push_back(attributes);
     };
-    const auto context = own(g_markup_parse_context_new(&parser, {}, this, nullptr), g_markup_parse_context_free);
+    const auto context =
+        own(g_markup_parse_context_new(&parser, {}, this, nullptr), g_markup_parse_context_free);
     GError* error = nullptr;
     g_markup_parse_context_parse(context.get(), svg.data(), static_cast<gssize>(svg.size()), &error);
     check(error);
@@ -98,22 +101,24 @@ class Drawing {
     rsvg_handle_get_geometry_for_layer(handle_.get(), ("#" + id).c_str(), &viewport_, &ink, nullptr, &error);
     check(error);
     if (ink.width <= 0 && ink.height <= 0) return {};
-    return {std::floor(ink.x) - inkMargin, std::floor(ink.y) - inkMargin, std::ceil(ink.width) + 2 * inkMargin,
-            std::ceil(ink.height) + 2 * inkMargin};
+    return {std::floor(ink.x) - inkMargin, std::floor(ink.y) - inkMargin,
+            std::ceil(ink.width) + 2 * inkMargin, std::ceil(ink.height) + 2 * inkMargin};
   }
 
   Pixels draw(const std::string& id, Box area, double density) const {
-    Pixels pixels{static_cast<int>(std::ceil(area.width * density)), static_cast<int>(std::ceil(area.height * density))};
+    Pixels pixels{static_cast<int>(std::ceil(area.width * density)),
+                  static_cast<int>(std::ceil(area.height * density))};
     pixels.data.resize(static_cast<std::size_t>(pixels.width * pixels.height));
-    const auto surface = own(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data.data()),
-                                                                 CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
-                                                                 pixels.width * 4),
+    const auto surface = own(cairo_image_surface_create_for_data(
+                                 reinterpret_cast<unsigned char*>(pixels.data.data()), CAIRO_FORMAT_ARGB32,
+                                 pixels.width, pixels.height, pixels.width * 4),
                              cairo_surface_destroy);
     const auto cairo = own(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(cairo.get(), pixels.width / area.width, pixels.height / area.height);
     cairo_translate(cairo.get(), -area.x, -area.y);
     GError* error = nullptr;
-    rsvg_handle_render_layer(handle_.get(), cairo.get(), id.empty() ? nullptr : ("#" + id).c_str(), &viewport_, &error);
+    rsvg_handle_render_layer(handle_.get(), cairo.get(), id.empty() ? nullptr : ("#" + id).c_str(),
+                             &viewport_, &error);
     check(error);
     cairo_surface_flush(surface.get());
     // Cairo keeps blue in the lowest byte.
@@ -151,12 +156,14 @@ void trim(Piece& piece) {
 
 Piece drawPiece(const Drawing& drawing, const Attributes& attributes, double density) {
   const auto text = [&](const char* key) { return attributes.contains(key) ? attributes.at(key) : ""; };
-  Piece piece{text("id"), text("data-parent"), text("data-hidden") == "true", text("data-additive") == "true"};
+  Piece piece{text("id"), text("data-parent"), text("data-hidden") == "true",
+              text("data-additive") == "true"};
   piece.density = numbers<1>(attributes, "data-density").value_or(std::array{density})[0];
   piece.slice = numbers<4>(attributes, "data-slice").value_or(piece.slice);
   const auto [shiftX, shiftY] = translation(attributes);
   const auto box = numbers<4>(attributes, "data-box");
-  piece.box = piece.ink = box ? Box{(*box)[0] + shiftX, (*box)[1] + shiftY, (*box)[2], (*box)[3]} : drawing.reach(piece.id);
+  piece.box = piece.ink =
+      box ? Box{(*box)[0] + shiftX, (*box)[1] + shiftY, (*box)[2], (*box)[3]} : drawing.reach(piece.id);
   if (piece.ink.width > 0) {
     piece.pixels = drawing.draw(piece.id, piece.ink, piece.density);
     trim(piece);
@@ -170,11 +177,13 @@ Piece drawPiece(const Drawing& drawing, const Attributes& attributes, double den
 
 void checkParents(const std::vector<Piece>& pieces) {
   for (const Piece& piece : pieces) {
-    if (std::ranges::count(pieces, piece.id, &Piece::id) > 1) throw std::runtime_error("two pieces are " + piece.id);
+    if (std::ranges::count(pieces, piece.id, &Piece::id) > 1)
+      throw std::runtime_error("two pieces are " + piece.id);
     const Piece* above = &piece;
     for (std::size_t steps = 0; !above->parent.empty(); ++steps) {
       const auto parent = std::ranges::find(pieces, above->parent, &Piece::id);
-      if (parent == pieces.end() || steps > pieces.size()) throw std::runtime_error(piece.id + " hangs on no root");
+      if (parent == pieces.end() || steps > pieces.size())
+        throw std::runtime_error(piece.id + " hangs on no root");
       above = &*parent;
     }
   }

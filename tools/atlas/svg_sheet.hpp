@@ -36,7 +36,8 @@ struct Piece {
   Pixels pixels;  ///< None for a bone.
 };
 
-/// Reads and draws the pieces of an SVG file, as docs/art.md describes them. Throws on a file that breaks its rules.
+/// Reads and draws the pieces of an SVG file, as docs/art.md describes them. Throws on a file that breaks its
+/// rules.
 std::vector<Piece> drawPieces(const std::filesystem::path& file);
 
 }  // namespace atlas

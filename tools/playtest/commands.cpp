@@ -61,7 +61,8 @@ Json controls(Driver& driver, const Json&) {
 Json texts(Driver& driver, const Json&) {
   Json all = Json::array();
   for (const TextInfo& text : driver.texts()) {
-    all.push_back(withArea({{"path", text.path}, {"text", text.text}, {"overflows", text.overflows}}, text.area));
+    all.push_back(
+        withArea({{"path", text.path}, {"text", text.text}, {"overflows", text.overflows}}, text.area));
   }
   return {{"texts", all}};
 }
@@ -69,8 +70,15 @@ Json texts(Driver& driver, const Json&) {
 Json listActors(Driver& driver, const Json&) {
   Json all = Json::array();
   for (const ActorInfo& actor : actors(driver.world())) {
-    all.push_back({{"hero", actor.hero}, {"name", actor.name}, {"type", actor.type}, {"x", actor.x}, {"y", actor.y},
-                   {"state", actor.state}, {"clip", actor.clip}, {"hp", actor.hp}, {"maxHp", actor.maxHp}});
+    all.push_back({{"hero", actor.hero},
+                   {"name", actor.name},
+                   {"type", actor.type},
+                   {"x", actor.x},
+                   {"y", actor.y},
+                   {"state", actor.state},
+                   {"clip", actor.clip},
+                   {"hp", actor.hp},
+                   {"maxHp", actor.maxHp}});
   }
   return {{"actors", all}};
 }
@@ -86,7 +94,8 @@ Json tap(Driver& driver, const Json& command) {
 
 Json touch(Driver& driver, const Json& command) {
   using Phase = engine::PointerEvent::Phase;
-  static const std::map<std::string, Phase> phases{{"down", Phase::down}, {"move", Phase::move}, {"up", Phase::up}};
+  static const std::map<std::string, Phase> phases{
+      {"down", Phase::down}, {"move", Phase::move}, {"up", Phase::up}};
   const auto phase = phases.find(command.at("phase").get<std::string>());
   if (phase == phases.end()) throw std::runtime_error("a phase is down, move or up");
   driver.touch(wholeNumber(command.at("finger")), phase->second, command.at("x"), command.at("y"));
@@ -144,14 +153,16 @@ Json shot(Driver& driver, const Json& command) {
 }
 
 Json stats(Driver& driver, const Json&) {
-  return {{"errors", driver.errors()}, {"objects", driver.world().objectCount()}, {"drawCalls", driver.drawCalls()}};
+  return {{"errors", driver.errors()},
+          {"objects", driver.world().objectCount()},
+          {"drawCalls", driver.drawCalls()}};
 }
 
 const std::map<std::string, Json (*)(Driver&, const Json&)> commands{
-    {"step", step},   {"state", state},     {"controls", controls}, {"texts", texts}, {"actors", listActors},
-    {"tap", tap},     {"touch", touch},     {"key", key},           {"type", type},   {"get", get},
-    {"set", set},     {"clock", clock},     {"network", network},   {"focus", focus}, {"shot", shot},
-    {"stats", stats}};
+    {"step", step},         {"state", state}, {"controls", controls}, {"texts", texts},
+    {"actors", listActors}, {"tap", tap},     {"touch", touch},       {"key", key},
+    {"type", type},         {"get", get},     {"set", set},           {"clock", clock},
+    {"network", network},   {"focus", focus}, {"shot", shot},         {"stats", stats}};
 
 }  // namespace
 

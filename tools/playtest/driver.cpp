@@ -39,7 +39,8 @@ Area fromTopLeft(Rect rect, const engine::World& world) {
 std::optional<Rect> placeOnScreen(const engine::Text& text) {
   const engine::World& world = text.world();
   Rect place = text.object().matrix().project(text.textBox());
-  if (!text.object().findInParents<engine::Canvas>() && world.camera) place = world.camera->matrix().project(place);
+  if (!text.object().findInParents<engine::Canvas>() && world.camera)
+    place = world.camera->matrix().project(place);
   Rect shown{{0, 0}, world.screen()};
   for (const engine::Object* above = &text.object(); above; above = above->parent()) {
     if (above->opacity <= 0) return std::nullopt;
@@ -49,7 +50,8 @@ std::optional<Rect> placeOnScreen(const engine::Text& text) {
 }
 
 bool isCalled(const ControlInfo& control, std::string_view name) {
-  return control.path.ends_with("/" + std::string(name)) || std::ranges::any_of(control.calls, [&](const auto& call) {
+  return control.path.ends_with("/" + std::string(name)) ||
+         std::ranges::any_of(control.calls, [&](const auto& call) {
            return call == name || (control.argument && call + "(" + *control.argument + ")" == name);
          });
 }
@@ -104,7 +106,9 @@ void Driver::step(int frames) {
   }
 }
 
-void Driver::wait(float seconds) { step(static_cast<int>(std::lround(seconds * engine::Time::stepsPerSecond))); }
+void Driver::wait(float seconds) {
+  step(static_cast<int>(std::lround(seconds * engine::Time::stepsPerSecond)));
+}
 
 bool Driver::waitUntil(const std::function<bool()>& condition, float seconds) {
   for (float waited = 0; !condition(); waited += engine::Time::step) {
@@ -119,7 +123,8 @@ void Driver::waitForScene(std::string_view name) {
     const core::LoadingControl* loading = core::LoadingControl::Instance;
     return world().sceneName() == name && !world().loading() && !(loading && loading->running());
   };
-  if (!waitUntil(arrived)) throw std::runtime_error(fmt::format("the scene is {}, not {}", world().sceneName(), name));
+  if (!waitUntil(arrived))
+    throw std::runtime_error(fmt::format("the scene is {}, not {}", world().sceneName(), name));
 }
 
 void Driver::tap(float x, float y) {
@@ -134,11 +139,13 @@ void Driver::tap(std::string_view control) {
   std::optional<ControlInfo> found;
   const auto settled = [&] {
     const auto before = std::exchange(found, findControl(control));
-    return found && before && std::abs(found->area.x - before->area.x) + std::abs(found->area.y - before->area.y) < 1;
+    return found && before &&
+           std::abs(found->area.x - before->area.x) + std::abs(found->area.y - before->area.y) < 1;
   };
   if (!waitUntil(settled, 6) && !found) {
     std::string others;
-    for (const ControlInfo& other : controls()) others += "\n  " + other.path + (other.calls.empty() ? "" : " " + other.calls[0]);
+    for (const ControlInfo& other : controls())
+      others += "\n  " + other.path + (other.calls.empty() ? "" : " " + other.calls[0]);
     throw std::runtime_error(fmt::format("'{}' can't be tapped; these can:{}", control, others));
   }
   tap(found->area.x + found->area.w / 2, found->area.y + found->area.h / 2);
@@ -167,7 +174,8 @@ std::vector<ControlInfo> Driver::controls() {
     const bool isField = dynamic_cast<const engine::TextField*>(control) != nullptr;
     const Rect box = control->object().worldBox();
     if ((calls.empty() && !isField) || world().pointers().controlAt(box.center()) != control) continue;
-    ControlInfo& info = found.emplace_back(ControlInfo{control->object().path(), {}, {}, isField, fromTopLeft(box, world())});
+    ControlInfo& info =
+        found.emplace_back(ControlInfo{control->object().path(), {}, {}, isField, fromTopLeft(box, world())});
     for (const engine::Call& call : calls) {
       info.calls.push_back(call.name());
       if (call.argument() && !info.argument) info.argument = call.argument()->text;
@@ -188,13 +196,15 @@ std::vector<TextInfo> Driver::texts() {
   for (const engine::Text* text : world().stage().findAll<engine::Text>()) {
     if (!text->running() || text->text().empty()) continue;
     const auto place = placeOnScreen(*text);
-    if (place) found.push_back({text->object().path(), text->text(), text->overflows(), fromTopLeft(*place, world())});
+    if (place)
+      found.push_back({text->object().path(), text->text(), text->overflows(), fromTopLeft(*place, world())});
   }
   return found;
 }
 
 bool Driver::shows(std::string_view words) {
-  return std::ranges::any_of(texts(), [&](const TextInfo& info) { return info.text.find(words) != info.text.npos; });
+  return std::ranges::any_of(texts(),
+                             [&](const TextInfo& info) { return info.text.find(words) != info.text.npos; });
 }
 
 void Driver::draw() {

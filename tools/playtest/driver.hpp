@@ -56,7 +56,8 @@ class Driver {
   void resize(glm::ivec2 size);
 
   void tap(float x, float y);
-  /// Taps a control, named by a call ("MenuControl.Campain", "MenuControl.UpgreadBt(1)") or by the end of its path
+  /// Taps a control, named by a call ("MenuControl.Campain", "MenuControl.UpgreadBt(1)") or by the end of its
+  /// path
   /// ("Panel/Close"). It waits a few seconds for one to come within reach.
   void tap(std::string_view control);
   void touch(int finger, engine::PointerEvent::Phase phase, float x, float y);

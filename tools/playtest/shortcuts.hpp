@@ -6,7 +6,8 @@
 // Ways past the start of the game, for journeys and pictures that are about something later.
 namespace playtest {
 
-/// Writes the save of a named player who has finished both tutorials. Set more keys after it, before the first step.
+/// Writes the save of a named player who has finished both tutorials. Set more keys after it, before the
+/// first step.
 void prepareReturningPlayer(Driver& driver);
 
 /// Taps through the title scene into the menu. On an empty save it prepares a returning player first.

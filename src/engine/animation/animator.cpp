@@ -18,7 +18,9 @@ Vec3 with(Vec3 vector, int axis, float value) {
 }
 
 float& colorPart(Graphic& graphic, Property property) {
-  return property == Property::red ? graphic.color.r : property == Property::green ? graphic.color.g : graphic.color.b;
+  return property == Property::red     ? graphic.color.r
+         : property == Property::green ? graphic.color.g
+                                       : graphic.color.b;
 }
 
 }  // namespace
@@ -100,10 +102,12 @@ void Animator::write(const Binding& binding, const Channel& channel) const {
   switch (property) {
     case Property::x:
     case Property::y:
-      return node->setLocalPosition(with(node->localPosition(), property == Property::y, binding.base + value));
+      return node->setLocalPosition(
+          with(node->localPosition(), property == Property::y, binding.base + value));
     case Property::rot:
     case Property::turn:
-      return node->setLocalRotation(with(node->localRotation(), property == Property::rot ? 2 : 1, binding.base + value));
+      return node->setLocalRotation(
+          with(node->localRotation(), property == Property::rot ? 2 : 1, binding.base + value));
     case Property::sx:
     case Property::sy:
       return node->setLocalScale(with(node->localScale(), property == Property::sy, binding.base * value));

@@ -19,7 +19,8 @@ class Animator final : public Component {
  public:
   static void describe(Type<Animator>& type);
 
-  /// Starts a clip, from a share of its length. The pose is taken at once; events follow as the clip advances.
+  /// Starts a clip, from a share of its length. The pose is taken at once; events follow as the clip
+  /// advances.
   void play(std::string_view name, float normalizedTime = 0);
   /// The name of the clip that is playing or has ended; empty if there is none.
   std::string_view current() const;

@@ -22,7 +22,8 @@ class ClipReader {
     for (std::size_t i = 0; i < set_.clips.size(); ++i) {
       Clip& clip = set_.clips[i];
       clip.tracks.resize(set_.channels.size());
-      if (!clip.next.empty() && !set_.find(clip.next)) clips_[i].second.at("next").fail("there is no such clip");
+      if (!clip.next.empty() && !set_.find(clip.next))
+        clips_[i].second.at("next").fail("there is no such clip");
     }
     return std::move(set_);
   }
@@ -64,7 +65,9 @@ class ClipReader {
   }
 
   void readProperty(Pose& pose, const Value& node, const Value& name, const Value& value) {
-    const auto put = [&](Property property, double number) { pose[channel(node, property)] = static_cast<float>(number); };
+    const auto put = [&](Property property, double number) {
+      pose[channel(node, property)] = static_cast<float>(number);
+    };
     static const std::map<std::string_view, Property> numbers{
         {"x", Property::x},   {"y", Property::y},   {"rot", Property::rot},     {"turn", Property::turn},
         {"sx", Property::sx}, {"sy", Property::sy}, {"alpha", Property::alpha}, {"fill", Property::fill}};
@@ -165,7 +168,8 @@ class ClipReader {
   }
 
   Clip readClip(const std::string& name, const Value& source) {
-    source.expectKeys({"length", "fade", "loop", "unscaled", "next", "ease", "keys", "sway", "events", "sounds"});
+    source.expectKeys(
+        {"length", "fade", "loop", "unscaled", "next", "ease", "keys", "sway", "events", "sounds"});
     constexpr float usualFade = 0.06f;
     Clip clip{name,
               static_cast<float>(source.at("length").number()),
@@ -210,7 +214,8 @@ float Track::sample(float time, float restValue) const {
     while (next != keys.end() && next->time <= time + Time::tolerance) ++next;
     const Curve::Key& last = *(next - 1);
     value = of(last);
-    if (next != keys.end()) value = mix(value, of(*next), ease(next->ease, (time - last.time) / (next->time - last.time)));
+    if (next != keys.end())
+      value = mix(value, of(*next), ease(next->ease, (time - last.time) / (next->time - last.time)));
   }
   return sway == 0 ? value : value + sway * std::sin(radians(360) * (time / swayPeriod + swayPhase));
 }

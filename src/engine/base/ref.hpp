@@ -43,8 +43,8 @@ class Ref {
   Ref(T* target) : target_(target), handle_(target ? target->handle() : Tracked::Handle{}) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return handle_.alive() ? target_ : nullptr; }
   operator T*() const { return get(); }

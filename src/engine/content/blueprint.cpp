@@ -51,11 +51,14 @@ Value substitute(const Value& value, const Entries& arguments) {
 
 /// The arguments of each round of a `repeat`: `[first, last]` counts `i`; a list of maps gives its rows.
 std::vector<Entries> rounds(const Value& repeat) {
-  const auto counter = [&](int i) { return Value::Entry{repeat.withText("i"), repeat.withText(std::to_string(i))}; };
+  const auto counter = [&](int i) {
+    return Value::Entry{repeat.withText("i"), repeat.withText(std::to_string(i))};
+  };
   const std::vector<Value>& items = repeat.items();
   std::vector<Entries> all;
   if (items.size() == 2 && items[0].isText()) {
-    for (int i = static_cast<int>(items[0].number()); i <= items[1].number(); ++i) all.push_back({counter(i)});
+    for (int i = static_cast<int>(items[0].number()); i <= items[1].number(); ++i)
+      all.push_back({counter(i)});
     return all;
   }
   for (const Value& row : items) {
@@ -138,7 +141,8 @@ class Resolver {
       name.remove_prefix(slash + 1);
     }
     if (source.isNull()) {
-      const auto removed = std::erase_if(parent->children, [&](const Blueprint& b) { return b.name == name; });
+      const auto removed =
+          std::erase_if(parent->children, [&](const Blueprint& b) { return b.name == name; });
       if (removed == 0) path.fail("nothing to remove; an empty child is {}");
       return;
     }
@@ -166,8 +170,9 @@ class Resolver {
           {art.withText("position"), art.withItems({entry("x", offset.x).value, entry("y", offset.y).value})},
           entry("active", !piece.hidden)};
       if (piece.sprite) {
-        applyComponent(made, art.withText("SpriteRenderer"),
-                       art.withEntries({entry("sprite", piece.sprite->name), entry("additive", piece.additive)}));
+        applyComponent(
+            made, art.withText("SpriteRenderer"),
+            art.withEntries({entry("sprite", piece.sprite->name), entry("additive", piece.additive)}));
       }
       addPieces(made, sheet, &piece, art);
       target.children.push_back(std::move(made));

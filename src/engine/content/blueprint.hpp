@@ -10,8 +10,8 @@ namespace engine {
 class Content;
 struct TypeInfo;
 
-/// A template or a scene with its `from`, `with`, `repeat` and `rig` worked out: the prototype that objects are
-/// copied from. docs/content.md describes the files.
+/// A template or a scene with its `from`, `with`, `repeat` and `rig` worked out: the prototype that objects
+/// are copied from. docs/content.md describes the files.
 struct Blueprint {
   struct Part {
     const TypeInfo* type;

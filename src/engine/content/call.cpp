@@ -50,7 +50,8 @@ void Call::operator()(Object& caller) const {
   if (!target) return log::error("nothing answers to '{}' from {}", source_.text(), caller.path());
   if (isForObject()) return method_ == "destroy" ? target->destroy() : target->setActive(method_ == "show");
   Component& receiver = *receiverOn(*target);
-  receiver.guarded([&] { receiver.type().findMethod(method_)->call(receiver, argument_.value_or(Argument{})); });
+  receiver.guarded(
+      [&] { receiver.type().findMethod(method_)->call(receiver, argument_.value_or(Argument{})); });
 }
 
 std::string Call::name() const { return type_ ? type_->name + "." + method_ : method_; }
@@ -72,7 +73,8 @@ Object* Call::findTarget(Object& caller) const {
   const auto answers = [this](const Object& object) { return isForObject() || receiverOn(object); };
   if (!object_.empty()) return caller.findNearest(object_, answers);
   if (!type_) return answers(caller) ? &caller : nullptr;
-  // A control usually belongs to the screen that it calls, so what it sits in comes before what lies beside it.
+  // A control usually belongs to the screen that it calls, so what it sits in comes before what lies beside
+  // it.
   for (Object* above = &caller; above; above = above->parent()) {
     if (answers(*above)) return above;
   }

@@ -6,9 +6,9 @@ namespace engine {
 
 /// A call that the content binds to a button or a clip, written `[Object:][Type.]Method[(argument)]`.
 ///
-/// `MenuControl.UpgreadBt(0)` goes to the nearest component of that type, `Popup:UIMenuControl.DeActive` to the
-/// one on the nearest object of that name, and a bare `OutRun` to whichever component of the caller's own object
-/// has the method. Every object also answers to `Name:show`, `Name:hide` and `Name:destroy`.
+/// `MenuControl.UpgreadBt(0)` goes to the nearest component of that type, `Popup:UIMenuControl.DeActive` to
+/// the one on the nearest object of that name, and a bare `OutRun` to whichever component of the caller's own
+/// object has the method. Every object also answers to `Name:show`, `Name:hide` and `Name:destroy`.
 class Call {
  public:
   Call() = default;

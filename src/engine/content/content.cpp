@@ -50,7 +50,8 @@ struct Content::State {
     if (found == files.end()) {
       const std::string name = path + ".yaml";
       const bool present = path.find("..") == path.npos && fs::is_regular_file(assets / name);
-      found = files.emplace(path, present ? std::optional(Value::load(assets / name, name)) : std::nullopt).first;
+      found =
+          files.emplace(path, present ? std::optional(Value::load(assets / name, name)) : std::nullopt).first;
     }
     return found->second ? &*found->second : nullptr;
   }
@@ -94,7 +95,8 @@ std::vector<std::string> Content::list(std::string_view folder) {
       paths.push_back(path);
       continue;
     }
-    for (const auto& member : file(path.string()).entries()) paths.push_back(path.parent_path() / member.key.text());
+    for (const auto& member : file(path.string()).entries())
+      paths.push_back(path.parent_path() / member.key.text());
   }
   std::ranges::sort(paths);
   return paths;

@@ -20,8 +20,9 @@ struct Sprite;
 
 /// Everything authored: each file is read when first needed, and kept.
 ///
-/// A path has no ending. "a/b" is the file `a/b.yaml`, or else the entry `b` of `a/index.yaml`, so a family of
-/// small things can share one file. What is not found throws a `ContentError` that names the line of `blame`.
+/// A path has no ending. "a/b" is the file `a/b.yaml`, or else the entry `b` of `a/index.yaml`, so a family
+/// of small things can share one file. What is not found throws a `ContentError` that names the line of
+/// `blame`.
 class Content {
  public:
   Content(std::filesystem::path assets, const std::filesystem::path& bakedAtlases);
@@ -61,7 +62,8 @@ class Content {
 
   const Value* find(std::string_view path);
   const Blueprint& resolved(const std::string& path, const Value& blame);
-  void* cached(const std::type_info& type, const Value& source, const std::function<std::shared_ptr<void>()>& make);
+  void* cached(const std::type_info& type, const Value& source,
+               const std::function<std::shared_ptr<void>()>& make);
 
   std::unique_ptr<State> state_;
 };

@@ -42,7 +42,8 @@ using Setter = void (*)(Object&, const Value&, const Reader&);
 const std::map<std::string_view, Setter> setters{
     {"active", [](Object& o, const Value& v, const Reader&) { o.setActive(v.flag()); }},
     {"tag", [](Object& o, const Value& v, const Reader& r) { read(v, r, o.tag); }},
-    {"layer", [](Object& o, const Value& v, const Reader& r) { o.layer = r.content.layers().index(v.text(), v); }},
+    {"layer",
+     [](Object& o, const Value& v, const Reader& r) { o.layer = r.content.layers().index(v.text(), v); }},
     {"opacity", [](Object& o, const Value& v, const Reader& r) { read(v, r, o.opacity); }},
     {"order", [](Object& o, const Value& v, const Reader& r) { read(v, r, o.drawOrder); }},
     {"position", [](Object& o, const Value& v, const Reader& r) { o.setLocalPosition(get<Vec3>(v, r)); }},

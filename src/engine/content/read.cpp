@@ -74,7 +74,8 @@ void read(const Value& value, const Reader& reader, const Blueprint*& out) {
 
 std::size_t readChoice(const Value& value, const std::vector<std::string_view>& names) {
   const auto found = std::ranges::find(names, value.text());
-  if (found == names.end()) value.fail(fmt::format("'{}' is not one of {}", value.text(), fmt::join(names, ", ")));
+  if (found == names.end())
+    value.fail(fmt::format("'{}' is not one of {}", value.text(), fmt::join(names, ", ")));
   return static_cast<std::size_t>(found - names.begin());
 }
 

@@ -50,7 +50,7 @@ std::size_t readChoice(const Value& value, const std::vector<std::string_view>& 
 /// An enum is read by name when a function `enumNames(E)` beside it lists the names from the value 0 up.
 using EnumNames = std::vector<std::string_view>;
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void read(const Value& value, const Reader&, E& out) {
   if constexpr (requires { enumNames(out); }) {
     out = static_cast<E>(readChoice(value, enumNames(out)));
@@ -86,7 +86,8 @@ using Named = std::vector<std::pair<std::string, T>>;
 template <class T>
 void read(const Value& value, const Reader& reader, Named<T>& out) {
   out.clear();
-  for (const auto& [key, item] : value.entries()) read(item, reader, out.emplace_back(key.text(), T{}).second);
+  for (const auto& [key, item] : value.entries())
+    read(item, reader, out.emplace_back(key.text(), T{}).second);
 }
 
 /// `{time: value, ...}`, or a list of values spread evenly from 0 to 1, or one value.

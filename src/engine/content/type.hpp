@@ -82,10 +82,11 @@ class Type {
 
   /// A lambda that takes the component and a text.
   template <class Function>
-    requires std::is_class_v<Function> && std::invocable<Function, T&, const std::string&>
-  Type& method(const char* name, Function function) {
-    info_.methods[name] = {Method::Takes::text,
-                           [function](Component& c, const Argument& argument) { function(self(&c), argument.text); }};
+  requires std::is_class_v<Function> && std::invocable<Function, T&, const std::string&> Type& method(
+      const char* name, Function function) {
+    info_.methods[name] = {Method::Takes::text, [function](Component& c, const Argument& argument) {
+                             function(self(&c), argument.text);
+                           }};
     return *this;
   }
 
@@ -117,7 +118,9 @@ class Type {
 };
 
 template <class T>
-concept Described = requires(Type<T>& type) { T::describe(type); };
+concept Described = requires(Type<T>& type) {
+  T::describe(type);
+};
 
 /// Plain data that describes its fields.
 template <class T>
@@ -190,7 +193,8 @@ void read(const Value& value, const Reader& reader, Ref<T>& out) {
   } else if constexpr (std::same_as<T, Object>) {
     out = readObject(value, reader, [](const Object&) { return true; });
   } else {
-    out = readObject(value, reader, [](const Object& o) { return o.find<T>() != nullptr; }).template find<T>();
+    out =
+        readObject(value, reader, [](const Object& o) { return o.find<T>() != nullptr; }).template find<T>();
   }
 }
 

@@ -20,7 +20,8 @@ void Collider::describe(Type<Collider>& type) {
 Rect Collider::bounds() const {
   const Matrix& matrix = object().matrix();
   if (radius <= 0) return matrix.project(Rect::around(offset, size));
-  return Rect::around(matrix.project(offset), Vec2{2 * radius * std::max(length(matrix.x), length(matrix.y))});
+  return Rect::around(matrix.project(offset),
+                      Vec2{2 * radius * std::max(length(matrix.x), length(matrix.y))});
 }
 
 void Collider::onEnable() { world().physics().add(*this); }

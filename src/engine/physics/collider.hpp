@@ -7,8 +7,8 @@
 namespace engine {
 
 /// A shape that meets others as the layer of its object allows: a box, or a circle when it has a radius.
-/// It follows its object's transform. A trigger only reports overlaps, and needs no body. A solid one stops the
-/// `Rigidbody` on the same object, or without one is a wall or a floor.
+/// It follows its object's transform. A trigger only reports overlaps, and needs no body. A solid one stops
+/// the `Rigidbody` on the same object, or without one is a wall or a floor.
 class Collider final : public Component {
  public:
   static void describe(Type<Collider>& type);

@@ -6,8 +6,8 @@
 
 #include "engine/physics/shape.hpp"
 
-// Box2D moves the solid bodies. Triggers never enter it: it would miss those that no dynamic body carries, and
-// hit boxes change with every frame of a clip. They are tested here, against its shapes.
+// Box2D moves the solid bodies. Triggers never enter it: it would miss those that no dynamic body carries,
+// and hit boxes change with every frame of a clip. They are tested here, against its shapes.
 namespace engine {
 namespace {
 
@@ -41,7 +41,9 @@ struct Body {
   Vec2 position{0};  ///< Where both sides last agreed that it is.
 };
 
-Body& bodyOf(b2Fixture& fixture) { return *reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer); }
+Body& bodyOf(b2Fixture& fixture) {
+  return *reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer);
+}
 
 Vec2 finiteOrZero(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y) ? v : Vec2{0}; }
 
@@ -96,7 +98,9 @@ struct Physics::State final : b2ContactFilter {
     world.SetContactFilter(this);
   }
 
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return layers.meet(bodyOf(*a).layer, bodyOf(*b).layer); }
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return layers.meet(bodyOf(*a).layer, bodyOf(*b).layer);
+  }
 
   Body* findBody(const Object& object) {
     const auto found = std::ranges::find(bodies, &object, &Body::object);
@@ -154,7 +158,8 @@ struct Physics::State final : b2ContactFilter {
       for (auto b = a + 1; b != entries.end(); ++b) {
         if (!layers.meet(a->layer, b->layer) || !a->bounds.overlaps(b->bounds)) continue;
         if (!a->collider->isTrigger && !b->collider->isTrigger) continue;
-        if (Shape::of(*a->collider).overlaps(Shape::of(*b->collider))) touches.push_back({a->serial, b->serial, true});
+        if (Shape::of(*a->collider).overlaps(Shape::of(*b->collider)))
+          touches.push_back({a->serial, b->serial, true});
       }
     }
     std::ranges::sort(touches);

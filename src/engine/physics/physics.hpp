@@ -27,7 +27,8 @@ class Physics {
   /// The enabled colliders, triggers included, on the layers of the mask.
   std::vector<Collider*> overlapBox(Rect box, LayerMask mask = Layers::all) const;
   std::vector<Collider*> overlapCircle(Vec2 center, float radius, LayerMask mask = Layers::all) const;
-  std::optional<RayHit> rayCast(Vec2 from, Vec2 direction, float distance, LayerMask mask = Layers::all) const;
+  std::optional<RayHit> rayCast(Vec2 from, Vec2 direction, float distance,
+                                LayerMask mask = Layers::all) const;
   /// The collider nearest the camera at a point; null if there is none.
   Collider* colliderAt(Vec2 point) const;
   /// Tells the object of that collider that it was clicked.

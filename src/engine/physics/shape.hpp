@@ -53,7 +53,8 @@ struct Shape {
 
   bool overlaps(const Shape& other) const {
     return with([&](const b2Shape& a) {
-      return other.with([&](const b2Shape& b) { return b2TestOverlap(&a, 0, &b, 0, identity(), identity()); });
+      return other.with(
+          [&](const b2Shape& b) { return b2TestOverlap(&a, 0, &b, 0, identity(), identity()); });
     });
   }
 

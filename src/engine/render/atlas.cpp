@@ -51,9 +51,13 @@ void Atlases::readAtlasOf(std::string_view name) {
     Sheet& sheet = sheets_[key];
     for (const auto& piece : pieces) {
       const auto sprite = sprites_.find(key + "/" + piece.at("name").get<std::string>());
-      const Sheet::Piece& added = sheet.pieces.emplace_back(Sheet::Piece{
-          piece.at("name"), piece.at("parent"), {piece.at("x").get<float>(), piece.at("y").get<float>()},
-          sprite == sprites_.end() ? nullptr : &sprite->second, piece.at("hidden"), piece.at("additive")});
+      const Sheet::Piece& added =
+          sheet.pieces.emplace_back(Sheet::Piece{piece.at("name"),
+                                                 piece.at("parent"),
+                                                 {piece.at("x").get<float>(), piece.at("y").get<float>()},
+                                                 sprite == sprites_.end() ? nullptr : &sprite->second,
+                                                 piece.at("hidden"),
+                                                 piece.at("additive")});
       if (!added.sprite || added.hidden) continue;
       sheet.bounds = sheet.bounds.including(added.pivot + added.sprite->ink.min)
                          .including(added.pivot + added.sprite->ink.max);

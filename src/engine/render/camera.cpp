@@ -7,7 +7,9 @@ namespace engine {
 
 REGISTER_COMPONENT(Camera);
 
-void Camera::describe(Type<Camera>& type) { type.field("size", &Camera::size).field("background", &Camera::background); }
+void Camera::describe(Type<Camera>& type) {
+  type.field("size", &Camera::size).field("background", &Camera::background);
+}
 
 void Camera::onEnable() { world().camera = this; }
 
@@ -17,7 +19,9 @@ Rect Camera::view() const { return Rect::around(object().position(), world().scr
 
 Vec2 Camera::screenToWorld(Vec2 pixel) const { return view().at(pixel / world().screen()); }
 
-Matrix Camera::matrix() const { return Matrix::placing(-view().min * pixelsPerUnit(), Vec2{pixelsPerUnit()}); }
+Matrix Camera::matrix() const {
+  return Matrix::placing(-view().min * pixelsPerUnit(), Vec2{pixelsPerUnit()});
+}
 
 namespace {
 

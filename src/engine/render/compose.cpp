@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-/// Where a thing comes in the picture: by depth, then by the rig that it is part of, then by its order in there.
+/// Where a thing comes in the picture: by depth, then by the rig that it is part of, then by its order in
+/// there.
 struct Place {
   float depth = 0;
   int rig = 0;  ///< Counts up through the tree, so equal depths are drawn in the tree's order.

@@ -19,8 +19,8 @@ struct Vertex {
   std::array<std::uint8_t, 4> dark;
 };
 
-/// One frame as triangles, gathered into as few draw calls as keep the picture the same: a shape joins an earlier
-/// batch of its texture unless something drawn since then lies under it.
+/// One frame as triangles, gathered into as few draw calls as keep the picture the same: a shape joins an
+/// earlier batch of its texture unless something drawn since then lies under it.
 class DrawList {
  public:
   struct Batch {

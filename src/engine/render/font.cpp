@@ -45,12 +45,14 @@ float Font::width(std::u32string_view text) const {
   return static_cast<float>(width) / measuringSize;
 }
 
-// The library kerns only while it shapes a line, so a pair is measured between two bars that kern with nothing.
+// The library kerns only while it shapes a line, so a pair is measured between two bars that kern with
+// nothing.
 float Font::kerning(char32_t first, char32_t second) const {
   if (first == 'f') return 0;  // Shaping would join it to the next letter.
   const auto [entry, isNew] = kernings_.try_emplace({first, second});
   if (isNew) {
-    entry->second = width(std::u32string{'|', first, second, '|'}) - width(U"||") - advance(first) - advance(second);
+    entry->second =
+        width(std::u32string{'|', first, second, '|'}) - width(U"||") - advance(first) - advance(second);
   }
   return entry->second;
 }
@@ -80,7 +82,8 @@ GlyphImage Font::rasterize(char32_t character, int size, int outline) const {
     }
   }
   if (lastRow < 0) return {};
-  GlyphImage image{surface->w, lastRow - firstRow + 1, {std::min(left, 0) - outline, baseline + outline - firstRow}};
+  GlyphImage image{
+      surface->w, lastRow - firstRow + 1, {std::min(left, 0) - outline, baseline + outline - firstRow}};
   for (int y = firstRow; y <= lastRow; ++y) {
     for (int x = 0; x < surface->w; ++x) image.coverage.push_back(alpha(x, y));
   }
@@ -93,7 +96,8 @@ Typography::Typography(const Value& source, Content& content) {
   for (const auto& [name, style] : source.at("fonts").entries()) {
     style.expectKeys({"letters", "digits"});
     const Value* digits = style.find("digits");
-    styles_.push_back({name.text(), {font(style.at("letters")), font(digits ? *digits : style.at("letters"))}});
+    styles_.push_back(
+        {name.text(), {font(style.at("letters")), font(digits ? *digits : style.at("letters"))}});
   }
   if (styles_.empty()) source.fail("there must be a font");
   read(source.at("sprites"), Reader{content}, sprites_);

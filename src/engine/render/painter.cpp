@@ -24,7 +24,8 @@ struct Polygon {
       if (height(from) >= 0) vertices[count++] = from;
       if ((height(from) >= 0) == (height(to) >= 0)) continue;
       const float share = height(from) / (height(from) - height(to));
-      vertices[count++] = {mix(from.position, to.position, share), mix(from.uv, to.uv, share), from.light, from.dark};
+      vertices[count++] = {mix(from.position, to.position, share), mix(from.uv, to.uv, share), from.light,
+                           from.dark};
     }
   }
 
@@ -33,7 +34,9 @@ struct Polygon {
 };
 
 std::array<std::uint8_t, 4> premultiplied(Color color, float opacity, float alpha) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+  };
   return {byte(color.r * opacity), byte(color.g * opacity), byte(color.b * opacity), byte(alpha)};
 }
 
@@ -70,7 +73,8 @@ void Painter::sprite(const Sprite& sprite, Rect area, const Brush& brush, std::s
   }
 }
 
-void Painter::quad(const AtlasPage* page, Rect area, Rect uv, const Brush& brush, std::span<const HalfPlane> cuts) {
+void Painter::quad(const AtlasPage* page, Rect area, Rect uv, const Brush& brush,
+                   std::span<const HalfPlane> cuts) {
   const float opacity = std::min(brush.light.a, 1.f);
   const Rect bounds = brush.matrix.project(area);
   if (opacity <= 0 || !bounds.overlaps(brush.clip)) return;
@@ -78,7 +82,9 @@ void Painter::quad(const AtlasPage* page, Rect area, Rect uv, const Brush& brush
   const auto light = premultiplied(brush.light, opacity, brush.additive ? 0 : opacity);
   const auto dark = premultiplied(brush.dark, opacity, 0);
   Polygon polygon;
-  const auto corner = [](Rect r, bool right, bool top) { return Vec2{right ? r.max.x : r.min.x, top ? r.max.y : r.min.y}; };
+  const auto corner = [](Rect r, bool right, bool top) {
+    return Vec2{right ? r.max.x : r.min.x, top ? r.max.y : r.min.y};
+  };
   for (const auto& [right, top] : {std::pair{false, false}, {true, false}, {true, true}, {false, true}}) {
     polygon.vertices[polygon.count++] = {corner(area, right, top), corner(uv, right, top), light, dark};
   }

@@ -19,8 +19,8 @@ struct HalfPlane {
 
 /// How things are put on the screen; handed down the tree, and changed on the way.
 struct Brush {
-  Matrix matrix;  ///< From the space that is drawn in to pixels.
-  Color light;    ///< What white becomes; its alpha is the opacity.
+  Matrix matrix;                ///< From the space that is drawn in to pixels.
+  Color light;                  ///< What white becomes; its alpha is the opacity.
   Color dark = Color::black();  ///< What black becomes.
   bool additive = false;
   Rect clip;  ///< In pixels.
@@ -36,7 +36,8 @@ class Painter {
   /// Lays the sprite's box on `area`, nine-sliced if the sprite is, and keeps what is inside all `cuts`.
   void sprite(const Sprite& sprite, Rect area, const Brush& brush, std::span<const HalfPlane> cuts = {});
   /// One textured rectangle; without a page, from the glyphs.
-  void quad(const AtlasPage* page, Rect area, Rect uv, const Brush& brush, std::span<const HalfPlane> cuts = {});
+  void quad(const AtlasPage* page, Rect area, Rect uv, const Brush& brush,
+            std::span<const HalfPlane> cuts = {});
 
   GlyphCache& glyphs() { return glyphs_; }
 

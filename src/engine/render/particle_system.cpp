@@ -11,7 +11,9 @@ REGISTER_COMPONENT(ParticleSystem);
 void ParticleSystem::describe(Type<ParticleSystem>& type) {
   using P = ParticleSystem;
   type.extends<Graphic>();
-  type.field("sprite", &P::sprites_).field("playOnEnable", &P::playOnEnable_).field("unscaled", &P::unscaled_);
+  type.field("sprite", &P::sprites_)
+      .field("playOnEnable", &P::playOnEnable_)
+      .field("unscaled", &P::unscaled_);
   type.field("burst", &P::burst_).field("rate", &P::rate_).field("duration", &P::duration_);
   type.field("prewarm", &P::prewarm_).field("local", &P::local_);
   type.field("area", &P::area_).field("radius", &P::radius_).field("life", &P::life_);
@@ -93,15 +95,19 @@ void ParticleSystem::draw(Painter& painter, Brush brush) const {
   const Color tint = brush.light;
   for (const Particle& particle : particles_) {
     const float share = particle.age / particle.life;
-    const Vec2 scale = stretch_ * particle.unit * particle.size * sizeOverLife_(share) / Sprite::unitsPerWorldUnit;
+    const Vec2 scale =
+        stretch_ * particle.unit * particle.size * sizeOverLife_(share) / Sprite::unitsPerWorldUnit;
     const bool mirrored = particle.unit.x < 0;
     float angle = mirrored ? -particle.angle : particle.angle;
-    if (align_) angle += degrees(std::atan2(particle.velocity.y, particle.velocity.x)) + (mirrored ? 180.f : 0.f);
+    if (align_)
+      angle += degrees(std::atan2(particle.velocity.y, particle.velocity.x)) + (mirrored ? 180.f : 0.f);
     Vec2 position = particle.position;
-    if (sway_.y > 0) position.x += sway_.x * particle.unit.x * direction(particle.phase + 360 * particle.age / sway_.y).y;
+    if (sway_.y > 0)
+      position.x += sway_.x * particle.unit.x * direction(particle.phase + 360 * particle.age / sway_.y).y;
 
     const Vec2 turn = direction(angle);
-    brush.matrix = view * Matrix{Vec3{turn, 0} * scale.x, Vec3{-turn.y, turn.x, 0} * scale.y, {0, 0, 1}, {position, 0}};
+    brush.matrix =
+        view * Matrix{Vec3{turn, 0} * scale.x, Vec3{-turn.y, turn.x, 0} * scale.y, {0, 0, 1}, {position, 0}};
     brush.light = tint * colorOverLife_(share);
     brush.light.a *= alphaOverLife_(share);
     painter.sprite(*particle.sprite, particle.sprite->box, brush);

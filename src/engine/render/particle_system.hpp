@@ -9,7 +9,8 @@ namespace engine {
 
 struct Sprite;
 
-/// Emits short-lived sprites. A `Vec2` here is a range that each particle draws from, unless it says otherwise.
+/// Emits short-lived sprites. A `Vec2` here is a range that each particle draws from, unless it says
+/// otherwise.
 class ParticleSystem final : public Graphic {
  public:
   static void describe(Type<ParticleSystem>& type);

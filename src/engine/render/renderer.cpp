@@ -48,7 +48,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 GLuint linkProgram() {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+  for (const auto& [kind, source] :
+       {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(static_cast<GLenum>(kind));
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -161,8 +162,9 @@ void Renderer::loadPages(const Atlases& atlases) {
   std::vector<std::pair<const AtlasPage*, std::future<Surface>>> decoding;
   for (const AtlasPage* page : needed) {
     if (textures_.contains(page)) continue;
-    decoding.emplace_back(
-        page, std::async(std::launch::async, [page] { return Surface(IMG_Load(page->file.c_str()), SDL_FreeSurface); }));
+    decoding.emplace_back(page, std::async(std::launch::async, [page] {
+                            return Surface(IMG_Load(page->file.c_str()), SDL_FreeSurface);
+                          }));
   }
   for (auto& [page, picture] : decoding) textures_[page] = upload(*page, picture.get());
 }
@@ -184,9 +186,11 @@ void Renderer::submit() {
   glClear(GL_COLOR_BUFFER_BIT);
 
   std::vector<std::uint32_t> indices;
-  for (const auto& batch : list_.batches()) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  for (const auto& batch : list_.batches())
+    indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
   const auto fill = [](GLenum buffer, const auto& items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), GL_STREAM_DRAW);
+    glBufferData(buffer, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(),
+                 GL_STREAM_DRAW);
   };
   fill(GL_ARRAY_BUFFER, list_.vertices());
   fill(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -194,7 +198,8 @@ void Renderer::submit() {
   std::size_t offset = 0;
   for (const DrawList::Batch& batch : list_.batches()) {
     glBindTexture(GL_TEXTURE_2D, batch.page ? textures_.at(batch.page) : glyphTexture_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, asOffset(offset));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   asOffset(offset));
     offset += std::span(batch.indices).size_bytes();
   }
 }
@@ -203,10 +208,13 @@ void Renderer::finish() { glFinish(); }
 
 void Renderer::save(const std::filesystem::path& file) const {
   const int width = static_cast<int>(list_.screen().x), height = static_cast<int>(list_.screen().y);
-  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
   if (!picture) throw std::runtime_error(SDL_GetError());
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
-  const auto row = [&](int y) { return static_cast<char*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch; };
+  const auto row = [&](int y) {
+    return static_cast<char*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch;
+  };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("can't write {}: {}", file.string(), IMG_GetError()));

@@ -13,7 +13,9 @@ REGISTER_COMPONENT(Rig);
 
 namespace {
 
-Rect inWorldUnits(Rect art) { return {art.min / Sprite::unitsPerWorldUnit, art.max / Sprite::unitsPerWorldUnit}; }
+Rect inWorldUnits(Rect art) {
+  return {art.min / Sprite::unitsPerWorldUnit, art.max / Sprite::unitsPerWorldUnit};
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void SpriteRenderer::draw(Painter& painter, Brush brush) const {
   for (float i = std::ceil((view.min.x - area.max.x) / stride); area.min.x + i * stride < view.max.x; ++i) {
     // Each copy's right edge is worked out as the next one's left, so that no seam opens between them.
     const float gap = stride - area.size().x;
-    drawAt(painter, {{area.min.x + i * stride, area.min.y}, {area.min.x + (i + 1) * stride - gap, area.max.y}}, brush);
+    drawAt(painter,
+           {{area.min.x + i * stride, area.min.y}, {area.min.x + (i + 1) * stride - gap, area.max.y}}, brush);
   }
 }
 
@@ -65,7 +68,9 @@ void SpriteRenderer::drawAt(Painter& painter, Rect area, const Brush& brush) con
   }
 }
 
-void Light::describe(Type<Light>& type) { type.extends<SpriteRenderer>().field("intensity", &Light::intensity); }
+void Light::describe(Type<Light>& type) {
+  type.extends<SpriteRenderer>().field("intensity", &Light::intensity);
+}
 
 void Light::draw(Painter& painter, Brush brush) const {
   brush.additive = true;
@@ -74,7 +79,10 @@ void Light::draw(Painter& painter, Brush brush) const {
 }
 
 void Rig::describe(Type<Rig>& type) {
-  type.field("art", &Rig::art_).field("light", &Rig::light).field("dark", &Rig::dark).field("additive", &Rig::additive);
+  type.field("art", &Rig::art_)
+      .field("light", &Rig::light)
+      .field("dark", &Rig::dark)
+      .field("additive", &Rig::additive);
 }
 
 void Rig::shade(Brush& brush) const {

@@ -20,7 +20,8 @@ class SpriteGraphic : public Graphic {
   Brush tinted(Brush brush) const;
 };
 
-/// A sprite in the world, with its pivot at the object's position and 100 units of the art to one of the world.
+/// A sprite in the world, with its pivot at the object's position and 100 units of the art to one of the
+/// world.
 class SpriteRenderer : public SpriteGraphic {
  public:
   static void describe(Type<SpriteRenderer>& type);
@@ -46,8 +47,8 @@ class Light final : public SpriteRenderer {
   float intensity = 1;
 };
 
-/// A cut-out character, made by a template's `rig` key. All under it is drawn as one thing at its depth, in the
-/// order of the pieces, and takes its two tints.
+/// A cut-out character, made by a template's `rig` key. All under it is drawn as one thing at its depth, in
+/// the order of the pieces, and takes its two tints.
 class Rig final : public Visual {
  public:
   static void describe(Type<Rig>& type);

@@ -76,7 +76,8 @@ class Component : public Tracked {
  protected:
   /// The whole template has been read; runs on inactive objects too. The place to check content, not to play.
   virtual void onLoad() {}
-  /// The object is active for the first time. All that are activated together are created before any is enabled.
+  /// The object is active for the first time. All that are activated together are created before any is
+  /// enabled.
   virtual void onCreate() {}
   virtual void onEnable() {}
   /// The first frame: once, before the first `onUpdate`.

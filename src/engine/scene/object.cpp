@@ -62,7 +62,8 @@ Object* Object::search(std::string_view wanted, const Filter& fits, const Object
 }
 
 Object* Object::findChild(std::string_view wanted) const {
-  return const_cast<Object*>(this)->search(wanted, [this](const Object& o) { return &o != this; }, nullptr);
+  return const_cast<Object*>(this)->search(
+      wanted, [this](const Object& o) { return &o != this; }, nullptr);
 }
 
 Object* Object::findNearest(std::string_view wanted, const Filter& fits) {

@@ -45,8 +45,8 @@ class Object final : public Tracked {
 
   /// The shallowest object under this one that is called `name`, which may end a longer path: "Panel/Title".
   Object* findChild(std::string_view name) const;
-  /// Looks at this object and under it, then under its parent, and so on outwards. "." is this object, ".." its
-  /// parent, and the empty name fits every object.
+  /// Looks at this object and under it, then under its parent, and so on outwards. "." is this object, ".."
+  /// its parent, and the empty name fits every object.
   Object* findNearest(std::string_view name, const Filter& fits = {});
 
   // Life -------------------------------------------------------------------------------------------------

@@ -64,7 +64,8 @@ Vec3 Object::rotation() const {
 
 void Object::setRotation(Vec3 euler) {
   const bool turnedParent = parent_ && parent_->rotation() != Vec3{0};
-  setLocalRotation(turnedParent ? (parent_->orientation().inverse() * Matrix::rotation(euler)).euler() : euler);
+  setLocalRotation(turnedParent ? (parent_->orientation().inverse() * Matrix::rotation(euler)).euler()
+                                : euler);
 }
 
 void Object::setRight(Vec3 direction) {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Reuses the objects made from the templates of one folder. An object is free while it is inactive; all go with
-/// their scene.
+/// Reuses the objects made from the templates of one folder. An object is free while it is inactive; all go
+/// with their scene.
 class Pool {
  public:
   Pool(World& world, std::string folder) : world_(world), folder_(std::move(folder)) {}

@@ -61,6 +61,8 @@ void Scheduler::resume(Running& running) {
   running.lastFrame = time_.frame;
 }
 
-double Scheduler::now(Wait::Kind kind) const { return kind == Wait::Kind::scaled ? time_.now : time_.unscaledNow(); }
+double Scheduler::now(Wait::Kind kind) const {
+  return kind == Wait::Kind::scaled ? time_.now : time_.unscaledNow();
+}
 
 }  // namespace engine

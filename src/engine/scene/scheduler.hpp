@@ -11,7 +11,8 @@ namespace engine {
 
 struct Method;
 
-/// Keeps the routines and delayed calls of all components, and runs them in the order in which they were made.
+/// Keeps the routines and delayed calls of all components, and runs them in the order in which they were
+/// made.
 class Scheduler {
  public:
   explicit Scheduler(const Time& time) : time_(time) {}

@@ -172,7 +172,8 @@ Object& World::build(const Blueprint& blueprint) {
       for (const Value::Entry& property : source->properties) readObjectProperty(property, reader);
       for (std::size_t i = 0; i < source->components.size(); ++i) {
         Component* component = object->components_[i].get();
-        for (const auto& field : source->components[i].fields) component->type().readField(field, reader, component);
+        for (const auto& field : source->components[i].fields)
+          component->type().readField(field, reader, component);
       }
     }
     for (const auto& [object, source] : all) {

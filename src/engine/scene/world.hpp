@@ -104,7 +104,8 @@ class World {
   friend class Object;
 
   Object& build(const Blueprint& blueprint);
-  Object& buildTree(const Blueprint& blueprint, Object* parent, std::vector<std::pair<Object*, const Blueprint*>>& all);
+  Object& buildTree(const Blueprint& blueprint, Object* parent,
+                    std::vector<std::pair<Object*, const Blueprint*>>& all);
   void advanceLoad();
   void startPending();
   void runAll(void (Component::*phase)());

@@ -40,6 +40,8 @@ void Canvas::fit() {
   object().setSize(world().screen() / scale());
 }
 
-void Mask::shade(Brush& brush) const { brush.clip = brush.clip.within(brush.matrix.project(object().worldBox())); }
+void Mask::shade(Brush& brush) const {
+  brush.clip = brush.clip.within(brush.matrix.project(object().worldBox()));
+}
 
 }  // namespace engine

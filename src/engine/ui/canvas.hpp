@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// The root of a piece of interface. Its box covers the screen, and all under it is drawn over the world in the
-/// order of the tree. It has no canvas above it.
+/// The root of a piece of interface. Its box covers the screen, and all under it is drawn over the world in
+/// the order of the tree. It has no canvas above it.
 class Canvas final : public Component {
  public:
   static void describe(Type<Canvas>& type);
@@ -22,7 +22,8 @@ class Canvas final : public Component {
   int order = 0;
   /// The size that the layouts are made for.
   Vec2 reference{1280, 720};
-  /// 0 scales the reference to the screen's width, 1 to its height. With none, the whole reference always fits.
+  /// 0 scales the reference to the screen's width, 1 to its height. With none, the whole reference always
+  /// fits.
   std::optional<float> match;
 
  private:

@@ -15,9 +15,13 @@ void Control::describe(Type<Control>& type) {
       .field("disabledTint", &Control::disabledTint_);
 }
 
-Vec2 Control::toLocal(Vec2 point) const { return object().matrix().inverse().point({point, object().position().z}); }
+Vec2 Control::toLocal(Vec2 point) const {
+  return object().matrix().inverse().point({point, object().position().z});
+}
 
-bool Control::covers(Vec2 point) const { return object().matrix().project(object().box().grown(padding_)).contains(point); }
+bool Control::covers(Vec2 point) const {
+  return object().matrix().project(object().box().grown(padding_)).contains(point);
+}
 
 void Control::shade(Brush& brush) const {
   if (!interactable) brush.light = brush.light * disabledTint_;

@@ -8,7 +8,10 @@ namespace engine {
 REGISTER_COMPONENT(Image);
 
 void Image::describe(Type<Image>& type) {
-  type.extends<SpriteGraphic>().field("fill", &Image::fill).field("fillMode", &Image::fillMode).field("fit", &Image::fit);
+  type.extends<SpriteGraphic>()
+      .field("fill", &Image::fill)
+      .field("fillMode", &Image::fillMode)
+      .field("fit", &Image::fit);
 }
 
 void Image::onLoad() {

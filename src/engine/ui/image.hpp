@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A sprite that fills its object's box: nine-sliced if the art is, otherwise as large as fits in its own shape.
-/// An object without a size takes the sprite's.
+/// A sprite that fills its object's box: nine-sliced if the art is, otherwise as large as fits in its own
+/// shape. An object without a size takes the sprite's.
 class Image final : public SpriteGraphic {
  public:
   /// The way that a fill grows; `clockwise` starts at the top.

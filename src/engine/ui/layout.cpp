@@ -16,7 +16,9 @@ void Layout::describe(Type<Layout>& type) {
       .field("fit", &Layout::fit_);
 }
 
-std::size_t Layout::perRow(std::size_t count) const { return columns_ > 0 ? static_cast<std::size_t>(columns_) : count; }
+std::size_t Layout::perRow(std::size_t count) const {
+  return columns_ > 0 ? static_cast<std::size_t>(columns_) : count;
+}
 
 void Layout::arrange() {
   struct Row {
@@ -28,7 +30,8 @@ void Layout::arrange() {
   std::vector<Row> rows;
   Vec2 total{0, shown.empty() ? 0 : -spacing_.y};
   for (std::span<Object*> rest = shown; !rest.empty(); rest = rest.subspan(rows.back().cells.size())) {
-    Row& row = rows.emplace_back(Row{rest.first(std::min(rest.size(), perRow(shown.size()))), {-spacing_.x, 0}});
+    Row& row =
+        rows.emplace_back(Row{rest.first(std::min(rest.size(), perRow(shown.size()))), {-spacing_.x, 0}});
     for (const Object* cell : row.cells) {
       row.size = {row.size.x + cell->box().size().x + spacing_.x, std::max(row.size.y, cell->box().size().y)};
     }
@@ -36,7 +39,8 @@ void Layout::arrange() {
   }
   if (fit_) {
     const Vec2 wanted = total + 2.f * padding_, span = object().anchors().size();
-    object().setSize({span.x == 0 ? wanted.x : object().size().x, span.y == 0 ? wanted.y : object().size().y});
+    object().setSize(
+        {span.x == 0 ? wanted.x : object().size().x, span.y == 0 ? wanted.y : object().size().y});
   }
 
   const Rect room{object().box().min + padding_, object().box().max - padding_};

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Sets its active children in rows by their sizes, from the top left, and closes the gaps that hidden ones leave.
+/// Sets its active children in rows by their sizes, from the top left, and closes the gaps that hidden ones
+/// leave.
 class Layout final : public Component {
  public:
   static void describe(Type<Layout>& type);

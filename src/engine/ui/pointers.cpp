@@ -50,7 +50,8 @@ void Pointers::handle(const PointerEvent& event) {
   if (event.phase == PointerEvent::Phase::move) return move(event.finger, event.position);
   Control* control = controlAt(event.position);
   const auto held = holds_.find(event.finger);
-  release(event.finger, event.phase == PointerEvent::Phase::up && held != holds_.end() && held->second.control == control);
+  release(event.finger,
+          event.phase == PointerEvent::Phase::up && held != holds_.end() && held->second.control == control);
   if (event.phase == PointerEvent::Phase::up) return;
 
   focus = nullptr;
@@ -60,7 +61,8 @@ void Pointers::handle(const PointerEvent& event) {
 
 void Pointers::handle(const WheelEvent& event) const {
   const Control* control = controlAt(event.position);
-  if (ScrollView* view = control ? control->object().findInParents<ScrollView>() : nullptr) view->scrollBy(event.notches);
+  if (ScrollView* view = control ? control->object().findInParents<ScrollView>() : nullptr)
+    view->scrollBy(event.notches);
 }
 
 void Pointers::handle(const KeyEvent& event) {

@@ -11,7 +11,8 @@ class Control;
 class TextField;
 class World;
 
-/// Takes each step's touches and typing to the controls. A finger belongs to the control that it went down on.
+/// Takes each step's touches and typing to the controls. A finger belongs to the control that it went down
+/// on.
 class Pointers {
  public:
   explicit Pointers(World& world) : world_(world) {}

@@ -62,7 +62,9 @@ class Parser {
 
 }  // namespace
 
-std::vector<Letter> parseRichText(std::string_view text, const ColorNames& colors) { return Parser(colors).parse(text); }
+std::vector<Letter> parseRichText(std::string_view text, const ColorNames& colors) {
+  return Parser(colors).parse(text);
+}
 
 std::vector<Letter> parseLiteralText(std::string_view text) {
   std::vector<Letter> letters;

@@ -18,8 +18,8 @@ struct Letter {
   std::optional<float> size;
 };
 
-/// Reads `<color=name or #hex>`, `<size=N>`, their closing tags and `<sprite=N>`. Anything else, a malformed tag
-/// included, is text.
+/// Reads `<color=name or #hex>`, `<size=N>`, their closing tags and `<sprite=N>`. Anything else, a malformed
+/// tag included, is text.
 std::vector<Letter> parseRichText(std::string_view text, const ColorNames& colors);
 
 /// The characters as they stand.

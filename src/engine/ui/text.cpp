@@ -37,7 +37,9 @@ void Text::describe(Type<Text>& type) {
   type.field("size", &Text::size_).field("minSize", &Text::minSize_);
   type.field("wrap", &Text::wrap_).field("lineHeight", &Text::lineHeight_);
   type.field("align", &Text::align_).field("valign", &Text::verticalAlign_);
-  type.field("outline", &Text::outline_).field("shadow", &Text::shadow_).field("outlineColor", &Text::outlineColor_);
+  type.field("outline", &Text::outline_)
+      .field("shadow", &Text::shadow_)
+      .field("outlineColor", &Text::outlineColor_);
 }
 
 void Text::assign(std::string_view text, bool rich) {
@@ -53,7 +55,8 @@ const Text::Cache& Text::laidOut() const {
   Content& content = world().content();
   const Typography& typography = Typography::of(content);
   const auto& style = font_.name.isNull() ? typography.defaultStyle() : typography.style(font_.name);
-  const std::vector<Letter> letters = rich_ ? parseRichText(text_, content.colors()) : parseLiteralText(text_);
+  const std::vector<Letter> letters =
+      rich_ ? parseRichText(text_, content.colors()) : parseLiteralText(text_);
   const auto setAt = [&](float size) {
     return TextLayout::set(letters, {typography, style, size_, size / size_, wrap_ ? room.x : 0, lineHeight_,
                                      static_cast<float>(align_) / 2});
@@ -87,7 +90,8 @@ void Text::draw(Painter& painter, Brush brush) const {
   const Rect box = textBox();
   if (!brush.matrix.project(box.grown(size_)).overlaps(brush.clip)) return;
   brush.matrix = brush.matrix * Matrix::placing({box.min.x, box.max.y}, Vec2{1});
-  // A text that its template enlarges gets finer glyphs, in a few steps so that a clip does not fill the cache.
+  // A text that its template enlarges gets finer glyphs, in a few steps so that a clip does not fill the
+  // cache.
   const float enlarged = length(brush.matrix.y) / brush.textScale;
   brush.textScale *= enlarged > 1.8f ? 2.f : enlarged > 1.3f ? 1.5f : 1.f;
 
@@ -105,19 +109,24 @@ void Text::draw(Painter& painter, Brush brush) const {
   }
 }
 
-void Text::drawGlyphs(Painter& painter, const Brush& brush, float outline, Vec2 offset, bool ownColors) const {
-  const auto pixels = [&](float size) { return std::max(1, static_cast<int>(std::lround(size * brush.textScale))); };
+void Text::drawGlyphs(Painter& painter, const Brush& brush, float outline, Vec2 offset,
+                      bool ownColors) const {
+  const auto pixels = [&](float size) {
+    return std::max(1, static_cast<int>(std::lround(size * brush.textScale)));
+  };
   const float upright = brush.matrix.x.y == 0 ? brush.matrix.y.y : 0;
   Brush ink = brush;
   for (const TextLayout::Glyph& glyph : laidOut().layout.glyphs) {
     if (!glyph.font) continue;
     const int size = pixels(glyph.size);
-    const auto& baked = painter.glyphs().glyph(*glyph.font, glyph.character, size, outline > 0 ? pixels(outline) : 0);
+    const auto& baked =
+        painter.glyphs().glyph(*glyph.font, glyph.character, size, outline > 0 ? pixels(outline) : 0);
     if (baked.area.empty()) continue;
     Vec2 pen = glyph.pen + offset;
     // A baseline on a whole pixel keeps upright text crisp.
     if (upright > 0) pen.y -= std::remainder(brush.matrix.project(pen).y, 1.f) / upright;
-    if (ownColors) ink.light = glyph.color ? brush.light * *glyph.color * Color{1, 1, 1, color.a} : brush.light * color;
+    if (ownColors)
+      ink.light = glyph.color ? brush.light * *glyph.color * Color{1, 1, 1, color.a} : brush.light * color;
     const float unit = glyph.size / static_cast<float>(size);
     painter.quad(nullptr, {pen + baked.area.min * unit, pen + baked.area.max * unit}, baked.uv, ink);
   }

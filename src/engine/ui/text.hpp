@@ -33,7 +33,8 @@ class Text final : public Graphic {
   bool overflows() const;
   /// The rectangle that it covers, in its object's space.
   Rect textBox() const;
-  /// How far from the text's left edge the character at an index starts; past the end, where the last one ends.
+  /// How far from the text's left edge the character at an index starts; past the end, where the last one
+  /// ends.
   float offsetOf(std::size_t index) const;
 
  private:
