@@ -17,7 +17,8 @@ inline std::vector<std::function<void()>>& runStaticResets() {
 template <class T>
 class RunStatic {
  public:
-  explicit RunStatic(T first = {}) : value_(first) {
+  RunStatic() : RunStatic(T{}) {}
+  explicit RunStatic(T first) : value_(first) {
     runStaticResets().emplace_back([this, first] { value_ = first; });
   }
   RunStatic(const RunStatic&) = delete;

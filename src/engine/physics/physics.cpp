@@ -55,7 +55,7 @@ void syncFixture(Body& body) {
   }
   if (solid && !body.fixture) {
     body.shape = shape;
-    body.fixture = shape.with([&](const b2Shape& outline) { return body.body->CreateFixture(&outline, 0); });
+    body.fixture = shape.with([&](const b2Shape& outline) { return body.body->CreateFixture(&outline, 1); });
   }
   if (!body.fixture) return;
   body.fixture->SetFriction(body.collider->friction);

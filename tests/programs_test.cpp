@@ -1,0 +1,76 @@
+// The built programs, run as a person or a script runs them.
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "platform/storage/data_folder.hpp"
+#include "playtest/commands.hpp"
+#include "playtest/driver.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Programs : testing::Test {
+  /// Runs a shell line in the build folder, with the data folder in $DATA. Gives all that it printed.
+  std::string run(const std::string& line) {
+    setenv("BUILD", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
+    setenv("DATA", folder.path().c_str(), 1);
+    FILE* pipe = popen(("cd \"$BUILD\" && { " + line + "; } 2>&1").c_str(), "r");
+    std::string output;
+    for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    succeeded = pclose(pipe) == 0;
+    return output;
+  }
+
+  support::TemporaryFolder folder;
+  bool succeeded = false;
+};
+
+TEST_F(Programs, TheGameRunsInARealWindowWithoutSound) {
+  const std::string output =
+      run("SDL_AUDIODRIVER=none xvfb-run -a ./ashen-vigil --data-dir $DATA --frames 70");
+  EXPECT_TRUE(succeeded) << output;
+  EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
+  EXPECT_THAT(run(R"(echo '{"do":"get","key":"TheFirst"}' | ./playtest --data-dir $DATA)"),
+              HasSubstr(R"("value":1)"));
+}
+
+TEST_F(Programs, WithoutADisplayOrWithItsFolderTakenTheGameSaysSoInOneLine) {
+  std::string output =
+      run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./ashen-vigil --data-dir $DATA");
+  EXPECT_FALSE(succeeded);
+  EXPECT_THAT(output, HasSubstr("display"));
+  EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+
+  const platform::DataFolder taken(folder.path());
+  output = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./ashen-vigil --data-dir $DATA --frames 1");
+  EXPECT_FALSE(succeeded);
+  EXPECT_THAT(output, HasSubstr("already running"));
+}
+
+TEST(PlaytestCommands, AnswerInOneLineAndSurviveNonsense) {
+  playtest::Driver driver;
+  const std::pair<const char*, const char*> dialogue[]{
+      {R"({"do":"set","key":"gold","float":2.5})", R"({"ok":true})"},
+      {R"({"do":"get","key":"gold"})", R"({"ok":true,"value":2.5})"},
+      {R"({"do":"get","key":"none"})", R"({"ok":true,"value":null})"},
+      {"{", R"({"ok":false,"error":)"},
+      {R"({"do":"fly"})", R"("ok":false)"},
+      {R"({"do":"step","frames":1e30})", R"("ok":false)"},
+      {R"({"do":"key","key":"f13","down":true})", R"("ok":false)"},
+      {R"({"do":"step","frames":90})", R"("scene":"KQRM","loading":false,"frame":90)"},
+      {R"({"do":"controls"})", R"("calls":[],"field":true)"},
+      {R"({"do":"type","text":"Wren"})", R"({"ok":true})"},
+      {R"({"do":"step","frames":1})", R"("gameState":"menu")"},
+      {R"({"do":"texts"})", R"("text":"Wren","overflows":false)"},
+      {R"({"do":"shot","file":"/no/such/folder/a.png"})", R"("ok":false)"},
+      {R"({"do":"stats"})", R"("errors":0)"},
+  };
+  for (const auto& [command, expected] : dialogue)
+    EXPECT_THAT(playtest::answer(driver, command), HasSubstr(expected)) << command;
+}
+
+}  // namespace
