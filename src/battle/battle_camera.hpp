@@ -12,6 +12,9 @@ class CameraControl final : public core::Behaviour {
   static inline engine::Ref<CameraControl> Instance;
   static void describe(engine::Type<CameraControl>& type);
 
+  /// The y that the view is centred on.
+  static constexpr float height = -0.5f;
+
   /// Shakes for that many seconds, unless it already shakes for longer.
   void Shake(float countDown);
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "battle/pickups/pickup.hpp"
 
 namespace engine {
+class Rig;
 class SpriteRenderer;
 }
 namespace equipment {
@@ -29,7 +30,8 @@ class GearInGameControl final : public Pickup {
 
  private:
   engine::Ref<engine::SpriteRenderer> spr;
-  engine::Ref<engine::Object> rare, epic, legend;  ///< The shine of each rarity.
+  engine::Ref<engine::Rig> shine;  ///< The light around it, in the colour of its rarity.
+  std::array<engine::Color, 3> rarityColors;  ///< Rare, Epic, Legend.
 };
 
 /// A new weapon, helmet, body armour or ring that suits the current map.

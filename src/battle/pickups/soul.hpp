@@ -3,6 +3,7 @@
 #include "core/behaviour.hpp"
 
 namespace engine {
+class Animator;
 class ParticleSystem;
 }
 
@@ -19,14 +20,13 @@ class soulControl final : public core::Behaviour {
  private:
   void onUpdate() override;
   void onTriggerEnter(const engine::Contact& contact) override;
-  void onTriggerStay(const engine::Contact& contact) override { onTriggerEnter(contact); }
   void ChangeMove() { movetoPlayer = true; }
   void Des();
 
   float speed = 0;
-  engine::Ref<engine::ParticleSystem> pa;
+  engine::Ref<engine::ParticleSystem> pa;  ///< The trail.
+  engine::Ref<engine::Animator> anim;
   bool movetoPlayer = false;
-  bool absorbed_ = false;
 };
 
 }  // namespace battle

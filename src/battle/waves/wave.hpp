@@ -24,6 +24,8 @@ struct Wave {
   static constexpr int anyEnemy = 1000;
 
   static void describe(engine::Type<Wave>& type);
+  /// The names of all its lists and streams.
+  std::vector<std::string> enemies() const;
 
   int countMission = 0;                ///< The kills that end the wave.
   int typeMission = anyEnemy;          ///< The `idE` of the enemies whose deaths count.
@@ -36,6 +38,9 @@ struct Wave {
 
 /// The names in a list of enemies; none for the empty text.
 std::vector<std::string> splitNames(std::string_view list);
+
+/// The floors of the tower that have a map.
+inline constexpr int towerFloors = 20;
 
 /// What one star of a tower floor pays.
 struct RewaredTower {

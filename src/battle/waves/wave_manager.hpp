@@ -60,7 +60,9 @@ class WaveManager final : public core::Behaviour {
   void CreateTry();
   void spawn(const std::string& name);
   void showStage() const;
-  void countMissionKill(int id);
+  void confineCamera() const;
+  void countMissionKill();
+  void advanceWave();
   void clearSurvivors();
   void unlockNextWave();
   void win();

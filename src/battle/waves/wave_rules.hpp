@@ -18,7 +18,8 @@ struct WaveCensus {
   /// A tier's spawner starts on a list of that many names.
   void beginList(Tier tier, int names);
   void countSpawn(Tier tier);
-  void countDeath(Tier tier);
+  void countDeath(Tier tier) { changeLiving(tier, -1); }
+  void changeLiving(Tier tier, int by);
   void forgetLiving() { currentNorEnemy = currentHardEnemy = currentGodEnemy = 0; }
 
   int currentNorEnemy = 0, currentHardEnemy = 0, currentGodEnemy = 0;  ///< Alive.

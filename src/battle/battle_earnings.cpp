@@ -1,0 +1,145 @@
+// What the battle's manager pays: experience, levels and gear.
+#include <numeric>
+
+#include "battle/battle_manager.hpp"
+#include "battle/experience_bar.hpp"
+#include "battle/hero/hero.hpp"
+#include "battle/hud/battle_display.hpp"
+#include "battle/pickups/gear_drop.hpp"
+#include "battle/results/gear_slot.hpp"
+#include "battle/results/level_up_panel.hpp"
+#include "battle/waves/wave_manager.hpp"
+#include "core/analytics.hpp"
+#include "core/curves.hpp"
+#include "core/game_state.hpp"
+#include "core/numbers.hpp"
+#include "core/sound_service.hpp"
+#include "engine/ui/text.hpp"
+#include "equipment/gear/gear_generator.hpp"
+#include "menus/hub/notice.hpp"
+#include "online/ads/ads.hpp"
+
+namespace battle {
+namespace {
+
+namespace keys = core::keys;
+using core::GameStatesControl;
+using equipment::CreateGearControl;
+
+constexpr int skillPointsPerLevel = 2;
+constexpr int highestDropLevel = 5;
+
+struct SkillSlot {
+  keys::IntKey unlocked;
+  int level;
+};
+
+constexpr std::array<SkillSlot, 6> skillSlots{{{keys::ulskill1, 1},
+                                               {keys::ulskill2, 6},
+                                               {keys::ulPassiveskill1, 10},
+                                               {keys::ulskill3, 12},
+                                               {keys::ulPassiveskill2, 20},
+                                               {keys::ulPassiveskill3, 30}}};
+
+/// The slots open in order, and one at a time.
+void unlockNextSkillSlot(platform::Settings& settings, int level) {
+  const auto next = std::ranges::find(skillSlots, 0, [&](const SkillSlot& s) { return settings.get(s.unlocked); });
+  if (next != skillSlots.end() && level >= next->level) settings.set(next->unlocked, 1);
+}
+
+/// The gear kind that a reward table drops in battle, if any.
+std::optional<int> droppedKind(const core::BaseRewardedEndGame& table) {
+  using enum core::BaseRewardedEndGame::Rewared;
+  switch (table.rewaredType) {
+    case weapon: return equipment::kind::weapon;
+    case armor: return equipment::kind::body;
+    case helmet: return equipment::kind::helmet;
+    case ring: return equipment::kind::ring;
+    default: return std::nullopt;
+  }
+}
+
+const core::BaseRewardedEndGame* rewardTable() {
+  return WaveManager::Instance ? WaveManager::Instance->rewaredNormal : nullptr;
+}
+
+}  // namespace
+
+float GameManager::CalculatorExp(int level) { return static_cast<float>(core::experienceNeeded(level)); }
+
+void GameManager::ChangeExp(float amount, bool ischeck) {
+  const PlayerControl& hero = *PlayerControl::Instance;
+  float gained = amount * (1 + (hero.rtValue.Exp + GameStatesControl::Instance->vipCur->boostExp) / 100);
+  if (const auto* table = rewardTable()) gained *= table->scaleExp;
+  expLevel += gained;
+  exp += gained;
+
+  if (const float need = CalculatorExp(hero.level); expLevel >= need) {
+    expLevel -= need;
+    raiseLevel(ischeck);
+  }
+  settings().set(keys::exp, expLevel);
+  settings().flush();
+  showExperience();
+  core::AnalyticsControl::SetUserProperty("Level_Char", std::to_string(hero.level));
+}
+
+void GameManager::raiseLevel(bool ischeck) {
+  PlayerControl& hero = *PlayerControl::Instance;
+  ++hero.level;
+  settings().set(keys::levelnv, hero.level);
+  settings().add(keys::skillpoint, skillPointsPerLevel);
+  unlockNextSkillSlot(settings(), hero.level);
+
+  constexpr float effectHeight = -1.4f, effectNearer = 2;
+  const engine::Vec3 place = hero.object().position();
+  core::AudioControl::Instance->OnFxSound(core::AudioControl::levelUpSound);
+  world().pool("effect").spawn("EffelevelUp", {place.x, effectHeight, place.z - effectNearer});
+  CreateTextLevelUp();
+
+  InitUIPlayerControl& display = *InitUIPlayerControl::Instance;
+  display._lvText->setText(std::to_string(hero.level));
+  if (!ischeck || GameStatesControl::Instance->gameState == core::GameState::playing) return;
+  display.lvUp->describeGrowth(hero);
+  display.lvUp->ActiveNow();
+  LevelUp = true;
+}
+
+void GameManager::showExperience() const {
+  if (!PlayerControl::Instance || !ExpPlayerControl::Instance) return;
+  const float need = CalculatorExp(PlayerControl::Instance->level);
+  ExpPlayerControl::Instance->change(expLevel / need, core::truncate64(expLevel), core::truncate64(need));
+}
+
+void GameManager::CreateDo(engine::Vec3 position) {
+  const auto* table = rewardTable();
+  if (GameStatesControl::Instance->gameType != core::GameType::campaign || !table) return;
+  const std::optional<int> kind = droppedKind(*table);
+  const auto& rows = table->rewaredNormals;
+  if (!kind || rows.empty()) return;
+
+  const float total = std::transform_reduce(rows.begin(), rows.end(), 0.f, std::plus{},
+                                            [](const core::RewaredNormal& row) { return row.rate; });
+  const int model = dropRow(rows, random().range(0.f, total)).id;
+  const int level = random().range(0, highestDropLevel + 1);
+  const equipment::Gear gear = CreateGearControl::Instance->CreateGear(model, *kind, CreateGearControl::anyRarity, level);
+  world().pool("item").spawn("do", position).get<GearInGameControl>().Init(position, gear);
+}
+
+bool GameManager::receiveGear(const equipment::Gear& gear) {
+  if (equipment::AddGearControl::AddGear(gear)) return true;
+  menus::showNotice(menus::notice::inventoryFull);
+  return false;
+}
+
+void GameManager::showVideoGetGear(UIGearEndGame& uiEnd) {
+  uiGearRewarded = uiEnd;
+  online::AdsControl::Instance->ShowReward(callback([this] { endadsGear(); }));
+}
+
+void GameManager::endadsGear() {
+  const equipment::Gear gear = randomGearForMap(random());
+  if (receiveGear(gear)) uiGearRewarded->Init(gear, false);
+}
+
+}  // namespace battle

@@ -1,0 +1,86 @@
+// The ways out of a battle.
+#include "battle/battle_manager.hpp"
+#include "battle/waves/map_info.hpp"
+#include "battle/waves/wave_manager.hpp"
+#include "core/game_state.hpp"
+#include "core/loading_screen.hpp"
+#include "menus/hub/hub.hpp"
+#include "menus/hub/notice.hpp"
+#include "menus/level_start/stamina.hpp"
+
+namespace battle {
+namespace {
+
+namespace keys = core::keys;
+using menus::MenuControl;
+using menus::StaminaControl;
+
+bool inTower() { return core::GameStatesControl::Instance->gameType == core::GameType::tower; }
+
+int battleCost() { return inTower() ? StaminaControl::floorCost : StaminaControl::levelCost; }
+
+/// The level after another. The last of a difficulty leads to the first of the next.
+core::Level following(core::Level level) {
+  if (level.number < core::levelsPerMode) return {level.mode, level.number + 1};
+  const auto harder = std::min(static_cast<std::size_t>(level.mode) + 1, core::modes.size() - 1);
+  return {core::modes[harder], 1};
+}
+
+}  // namespace
+
+void GameManager::Home() {
+  MenuControl::slm = true;
+  HomeNotSL();
+}
+
+void GameManager::Upgrade() {
+  MenuControl::openUpgrade = true;
+  HomeNotSL();
+}
+
+void GameManager::Skill() {
+  MenuControl::openskill = true;
+  HomeNotSL();
+}
+
+void GameManager::Inventory() {
+  MenuControl::openinventory = true;
+  HomeNotSL();
+}
+
+void GameManager::HomeNotSL() {
+  settings().set(keys::nextscenes, "Menu");
+  core::LoadingControl::Instance->CallNext();
+  click();
+}
+
+void GameManager::RePlay() {
+  if (!affordsBattle()) return;
+  if (!inTower()) WaveManager::Instance->ResetSelectMap();
+  startBattle();
+}
+
+void GameManager::Next() {
+  if (inTower() && settings().get(keys::selecttower) >= towerFloors - 1) {
+    return menus::showNotice(menus::notice::towerInDevelopment);
+  }
+  if (!affordsBattle()) return;
+  if (inTower()) {
+    settings().add(keys::selecttower, 1);
+  } else if (const std::optional<core::Level> finished = WaveInfo::Instace->level()) {
+    const core::Level next = following(*finished);
+    settings().set(keys::selectmap, core::levelName(next));
+    settings().set(keys::nextscenes, core::sceneName(next));
+  }
+  startBattle();
+}
+
+bool GameManager::affordsBattle() const { return StaminaControl::Instance->CheckStamina(battleCost()); }
+
+void GameManager::startBattle() const {
+  core::LoadingControl::Instance->CallNext();
+  click();
+  StaminaControl::Instance->changeStamina(-battleCost(), false);
+}
+
+}  // namespace battle

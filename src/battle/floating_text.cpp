@@ -1,0 +1,46 @@
+#include "battle/floating_text.hpp"
+
+#include "battle/hero/hero_pool.hpp"
+#include "core/numbers.hpp"
+#include "engine/ui/text.hpp"
+
+namespace battle {
+
+using core::numberText;
+using engine::Vec3;
+
+REGISTER_COMPONENT(hpControl);
+
+void hpControl::describe(engine::Type<hpControl>& type) {
+  type.field("t", &hpControl::t).field("scatter", &hpControl::scatter).method("des", &hpControl::des);
+}
+
+void hpControl::Init(float value, Vec3 position) { show(value > 0 ? numberText(value) : "Block!", position); }
+
+void hpControl::InitGold(float value, Vec3 position) { show("+" + numberText(value), position); }
+
+void hpControl::InitExp(float value, Vec3 position) { show("+" + numberText(value) + " exp", position); }
+
+void hpControl::InitBonusHp(float value, Vec3 position) { show("+" + numberText(value), position); }
+
+void hpControl::show(std::string_view text, Vec3 position) {
+  constexpr float nearer = 3;
+  const auto stray = [&](float reach) { return world().cosmeticRandom().range(-reach, reach); };
+  object().setPosition(position + Vec3{stray(scatter.x), stray(scatter.y), -nearer});
+  t->setText(text);
+}
+
+void hpControl::des() { PoolPlayer::Instance->DesObj(object()); }
+
+REGISTER_COMPONENT(levelUpTextControl);
+
+void levelUpTextControl::describe(engine::Type<levelUpTextControl>& type) {
+  type.method("remove", [](levelUpTextControl& banner) { banner.object().destroy(); });
+}
+
+void levelUpTextControl::onCreate() {
+  constexpr float lifetime = 2;
+  invoke("remove", lifetime);
+}
+
+}  // namespace battle
