@@ -30,7 +30,7 @@ void hpControl::show(std::string_view text, Vec3 position) {
   t->setText(text);
 }
 
-void hpControl::des() { PoolPlayer::Instance->DesObj(object()); }
+void hpControl::des() { PoolPlayer::DesObj(&object()); }
 
 REGISTER_COMPONENT(levelUpTextControl);
 

@@ -29,14 +29,6 @@ std::vector<std::string> Wave::enemies() const {
   return all;
 }
 
-void RewaredTower::describe(engine::Type<RewaredTower>& type) {
-  type.field("id", &RewaredTower::id).field("count", &RewaredTower::count);
-}
-
-void ListRewardedower::describe(engine::Type<ListRewardedower>& type) {
-  type.field("rewaredTowers", &ListRewardedower::rewaredTowers);
-}
-
 std::vector<std::string> splitNames(std::string_view list) {
   std::vector<std::string> names;
   while (!list.empty()) {

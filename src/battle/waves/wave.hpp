@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -41,23 +40,5 @@ std::vector<std::string> splitNames(std::string_view list);
 
 /// The floors of the tower that have a map.
 inline constexpr int towerFloors = 20;
-
-/// What one star of a tower floor pays.
-struct RewaredTower {
-  /// The `id` that pays a wing; any other pays `count` gems.
-  static constexpr int wing = 10;
-
-  static void describe(engine::Type<RewaredTower>& type);
-
-  int id = 0;
-  int count = 0;
-};
-
-/// The rewards of a tower floor's three stars.
-struct ListRewardedower {
-  static void describe(engine::Type<ListRewardedower>& type);
-
-  std::array<RewaredTower, 3> rewaredTowers;
-};
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/waves/map_info.hpp"
 #include "core/game_state.hpp"
 #include "enemies/enemy.hpp"
+#include "menus/tower/tower_data.hpp"
 
 namespace battle {
 namespace {

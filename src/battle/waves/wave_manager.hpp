@@ -9,6 +9,9 @@
 namespace enemies {
 class EnemyBase;
 }
+namespace menus {
+struct ListRewardedower;
+}
 
 namespace battle {
 
@@ -38,7 +41,7 @@ class WaveManager final : public core::Behaviour {
   std::vector<Wave> listWave;
   int level = 1;  ///< The level of every enemy.
   const core::BaseRewardedEndGame* rewaredNormal = nullptr;
-  const ListRewardedower* rewaredTowers = nullptr;
+  const menus::ListRewardedower* rewaredTowers = nullptr;
 
   std::vector<engine::Ref<enemies::EnemyBase>> ListEBase;  ///< The living enemies of the wave.
   bool isCreate = false;                                   ///< The current wave has opened.
