@@ -81,7 +81,7 @@ void GameManager::ChangeExp(float amount, bool ischeck) {
   settings().set(keys::exp, expLevel);
   settings().flush();
   showExperience();
-  core::AnalyticsControl::SetUserProperty("Level_Char", std::to_string(hero.level));
+  core::AnalyticsControl::Instance->SetUserProperties("Level_Char", std::to_string(hero.level));
 }
 
 void GameManager::raiseLevel(bool ischeck) {

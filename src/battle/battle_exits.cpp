@@ -49,8 +49,7 @@ void GameManager::Inventory() {
 }
 
 void GameManager::HomeNotSL() {
-  settings().set(keys::nextscenes, "Menu");
-  core::LoadingControl::Instance->CallNext();
+  core::LoadingControl::Instance->goTo(core::scenes::menu);
   click();
 }
 

@@ -86,9 +86,9 @@ void GameManager::onStart() {
   core::AudioControl::Instance->OpenMusic(core::AudioControl::battleMusic);
   settings().set(keys::lose3times, settings().get(keys::selectmap));
 
-  if (type == GameType::tutorial) core::AnalyticsControl::LogEvent("starttutorial");
+  if (type == GameType::tutorial) core::AnalyticsControl::Instance->LogEvent("starttutorial");
   if (const WaveInfo* map = WaveInfo::Instace) {
-    core::AnalyticsControl::LogEvent(fmt::format("Start{}_{}", map->modeMap, map->indexMap));
+    core::AnalyticsControl::Instance->LogEvent(fmt::format("Start{}_{}", map->modeMap, map->indexMap));
   }
 }
 

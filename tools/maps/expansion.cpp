@@ -109,10 +109,13 @@ std::vector<Wave> campaignWaves(const Row& row, const Pace& pace, const TierOf& 
   };
   std::ranges::for_each(row.waves, append);
   if (!row.finale.names.empty()) append(row.finale);
+  // The first wave opens where the hero arrives, so that the fight starts at once.
+  const float start = waves.front().MinPosCam;
   for (Wave& wave : waves) {
     if (wave.countMission == 0) throw std::invalid_argument("a wave without enemies can never end");
     wave.delayTime = pace.delay;
     wave.TimeRateEnemy = pace.interval;
+    wave.MinPosCam -= start;
     wave.MaxPosCam = wave.MinPosCam + pace.leeway;
   }
   return waves;

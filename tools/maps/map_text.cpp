@@ -59,7 +59,7 @@ std::string levelRewardText(const std::string& name, const Row& row, float dropF
 std::string floorRewardText(const std::string& name, const Row& row) {
   Fields stars;
   for (int star = 1; const int count : row.gems) {
-    stars.push_back(fmt::format("{{id: {}, count: {}}}", star++ == row.wingAt ? menus::RewaredTower::wing : 0, count));
+    stars.push_back(fmt::format("{{id: {}, count: {}}}", star++ == row.wingAt ? menus::RewaredTower::wingId : 0, count));
   }
   return fmt::format("{}: {{rewaredTowers: {}}}\n", name, bracketed(stars));
 }

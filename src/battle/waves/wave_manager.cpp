@@ -28,7 +28,7 @@ bool heroHasFallen() { return GameStatesControl::Instance->gameState == GameStat
 bool opensByWalking() { return gameType() == GameType::campaign || gameType() == GameType::endless; }
 InitUIPlayerControl& display() { return *InitUIPlayerControl::Instance; }
 
-int timeBonus() { return PlayerControl::Instance ? static_cast<int>(PlayerControl::Instance->rtValue.TimeBonus) : 0; }
+int timeBonus() { return PlayerControl::Instance ? PlayerControl::Instance->rtValue.TimeBonus : 0; }
 
 }  // namespace
 
@@ -199,7 +199,6 @@ void WaveManager::StartCountDown() {
 }
 
 engine::Routine WaveManager::CountDownTimme() {
-  constexpr int deathByTimeOut = 2;
   do {
     co_await engine::seconds(1);
     if (heroHasFallen()) co_return;
@@ -207,7 +206,7 @@ engine::Routine WaveManager::CountDownTimme() {
     ++secondsRun_;
     display().ChangeTextTime(timeCountDown);
   } while (timeCountDown > 0);
-  PlayerControl::Instance->DieCall(deathByTimeOut);
+  PlayerControl::Instance->DieCall(PlayerControl::outOfTime);
 }
 
 }  // namespace battle
