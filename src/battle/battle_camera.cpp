@@ -16,7 +16,9 @@ constexpr float snapDistance = 1;
 REGISTER_COMPONENT(CameraControl);
 
 void CameraControl::describe(engine::Type<CameraControl>& type) {
-  type.field("minX", &CameraControl::minX).field("MaxX", &CameraControl::MaxX).method("Shake", &CameraControl::Shake);
+  type.field("minX", &CameraControl::minX)
+      .field("MaxX", &CameraControl::MaxX)
+      .method("Shake", &CameraControl::Shake);
 }
 
 void CameraControl::onCreate() {
@@ -34,9 +36,12 @@ void CameraControl::onLateUpdate() {
   const float heroX = PlayerControl::Instance->object().position().x;
   const engine::Vec3 target{std::max(minX, std::min(heroX, MaxX)), height, object().position().z};
   switch (cameraState) {
-    case CameraState::idle: return object().setPosition(target);
-    case CameraState::move: return glideTo(target);
-    case CameraState::shake: return shakeAround(target, heroX);
+    case CameraState::idle:
+      return object().setPosition(target);
+    case CameraState::move:
+      return glideTo(target);
+    case CameraState::shake:
+      return shakeAround(target, heroX);
   }
 }
 

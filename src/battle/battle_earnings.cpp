@@ -43,7 +43,8 @@ constexpr std::array<SkillSlot, 6> skillSlots{{{keys::ulskill1, 1},
 
 /// The slots open in order, and one at a time.
 void unlockNextSkillSlot(platform::Settings& settings, int level) {
-  const auto next = std::ranges::find(skillSlots, 0, [&](const SkillSlot& s) { return settings.get(s.unlocked); });
+  const auto next =
+      std::ranges::find(skillSlots, 0, [&](const SkillSlot& s) { return settings.get(s.unlocked); });
   if (next != skillSlots.end() && level >= next->level) settings.set(next->unlocked, 1);
 }
 
@@ -51,11 +52,16 @@ void unlockNextSkillSlot(platform::Settings& settings, int level) {
 std::optional<int> droppedKind(const core::BaseRewardedEndGame& table) {
   using enum core::BaseRewardedEndGame::Rewared;
   switch (table.rewaredType) {
-    case weapon: return equipment::kind::weapon;
-    case armor: return equipment::kind::body;
-    case helmet: return equipment::kind::helmet;
-    case ring: return equipment::kind::ring;
-    default: return std::nullopt;
+    case weapon:
+      return equipment::kind::weapon;
+    case armor:
+      return equipment::kind::body;
+    case helmet:
+      return equipment::kind::helmet;
+    case ring:
+      return equipment::kind::ring;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -122,7 +128,8 @@ void GameManager::CreateDo(engine::Vec3 position) {
                                             [](const core::RewaredNormal& row) { return row.rate; });
   const int model = dropRow(rows, random().range(0.f, total)).id;
   const int level = random().range(0, highestDropLevel + 1);
-  const equipment::Gear gear = CreateGearControl::Instance->CreateGear(model, *kind, CreateGearControl::anyRarity, level);
+  const equipment::Gear gear =
+      CreateGearControl::Instance->CreateGear(model, *kind, CreateGearControl::anyRarity, level);
   world().pool("item").spawn("do", position).get<GearInGameControl>().Init(position, gear);
 }
 

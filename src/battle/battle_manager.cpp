@@ -110,7 +110,8 @@ void GameManager::loadMap() {
     case GameType::campaign:
       name = core::levelName(core::parseLevel(settings().get(keys::selectmap)).value_or(core::Level{}));
       break;
-    default: return;
+    default:
+      return;
   }
   world().instantiate("map/" + name, &object()).setLocalPosition(mapPlace);
 }
@@ -145,7 +146,9 @@ void GameManager::CreateTextGold(float value, Vec3 position) {
   floatingText("TextHpgold").InitGold(value, position);
 }
 
-void GameManager::CreateTextExp(float value, Vec3 position) { floatingText("TextHpExp").InitExp(value, position); }
+void GameManager::CreateTextExp(float value, Vec3 position) {
+  floatingText("TextHpExp").InitExp(value, position);
+}
 
 void GameManager::CreateTextBonusHp(float value, Vec3 position) {
   floatingText("TextHpBonusHp").InitBonusHp(value, position);

@@ -14,7 +14,8 @@ void ExpPlayerControl::describe(engine::Type<ExpPlayerControl>& type) {
 
 void ExpPlayerControl::change(float value, std::int64_t cur, std::int64_t Ori) {
   bar->fill = std::clamp(value, 0.f, 1.f);
-  t->setText("EXP: " + core::compact(static_cast<double>(cur)) + "/" + core::compact(static_cast<double>(Ori)));
+  t->setText("EXP: " + core::compact(static_cast<double>(cur)) + "/" +
+             core::compact(static_cast<double>(Ori)));
 }
 
 }  // namespace battle

@@ -25,13 +25,17 @@ GeneratorMap generatorFor(const Row& row, const Pace& pace, const TierOf& tierOf
   GeneratorMap generator;
   generator.levelMap = generator.levelEnemy = row.power;
   const auto kinds = [&](Tier tier) -> std::vector<std::string>& {
-    return tier == Tier::god ? generator.NameEHard : tier == Tier::hard ? generator.NameENormal : generator.NameEEasy;
+    return tier == Tier::god    ? generator.NameEHard
+           : tier == Tier::hard ? generator.NameENormal
+                                : generator.NameEEasy;
   };
   for (const std::string& name : row.roster.names) kinds(tierOf(name)).push_back(name);
   std::ranges::copy_if(pace.tiers, std::back_inserter(generator.OriRateEnemy),
                        [&](int tier) { return !kinds(static_cast<Tier>(tier)).empty(); });
   // Half an enemy short, so that no rounding decides whether one more comes.
-  const auto share = [&](float weight) { return (weight - 0.5f) * generator.unitCost() / generator.ExpLevel(); };
+  const auto share = [&](float weight) {
+    return (weight - 0.5f) * generator.unitCost() / generator.ExpLevel();
+  };
   generator.ScaleExpLevel1 = share(pace.weights[0]);
   generator.ScaleExpLevel2 = share(pace.weights[1]);
   generator.ScaleExpLevel3 = row.finale.names.empty() ? share(pace.weights[2]) : 0;
@@ -127,8 +131,10 @@ std::vector<Wave> towerWaves(const Row& row, const Pace& pace, const TierOf& tie
     Wave& wave = waves.emplace_back(
         Wave{.MinPosCam = -pace.leeway / 2, .MaxPosCam = pace.leeway / 2, .delayTime = pace.delay});
     // The heavier a tier, the later it starts and the slower it comes.
-    for (const auto& [list, weight] : {std::pair{listed.ListE, 1.f}, {listed.ListEH, 2.f}, {listed.ListEG, 4.f}}) {
-      if (!list.empty()) wave.listEnemyInWaves.push_back({pace.interval * (weight - 1), pace.interval * weight, list});
+    for (const auto& [list, weight] :
+         {std::pair{listed.ListE, 1.f}, {listed.ListEH, 2.f}, {listed.ListEG, 4.f}}) {
+      if (!list.empty())
+        wave.listEnemyInWaves.push_back({pace.interval * (weight - 1), pace.interval * weight, list});
     }
   }
   return waves;

@@ -11,7 +11,8 @@ void read(const engine::Value& value, const engine::Reader&, Squad& out) {
     constexpr double mostOfOneKind = 200;
     const std::size_t star = word.find('*');
     const double count = star == word.npos ? 1 : engine::parseNumber(word.substr(star + 1)).value_or(0);
-    if (count < 1 || count > mostOfOneKind) value.fail("expected a name and a count, such as E1*4, not " + word);
+    if (count < 1 || count > mostOfOneKind)
+      value.fail("expected a name and a count, such as E1*4, not " + word);
     out.names.insert(out.names.end(), static_cast<std::size_t>(count), word.substr(0, star));
   }
 }

@@ -7,7 +7,7 @@
 #include "core/tuning.hpp"
 #include "menus/tower/tower_data.hpp"
 
-// The designer's table of all levels and floors, `data/levels`. Its header explains the columns.
+// The designer's table of all levels and floors, `assets/levels.yaml`. Its header explains the columns.
 namespace maps {
 
 /// Enemies written as "E1*4 E15": names, each with an optional count.

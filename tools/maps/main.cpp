@@ -13,10 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 void expandTable(engine::Content& content, const fs::path& assets) {
-  const auto& table = engine::loadRecord<maps::LevelTable>(content, "data/levels");
+  const auto& table = engine::loadRecord<maps::LevelTable>(content, "levels");
   for (const auto& [path, text] : maps::expand(table, maps::tiersFrom(content))) {
     fs::create_directories((assets / path).parent_path());
-    if (!(std::ofstream(assets / path) << text << std::flush)) throw std::runtime_error("cannot write " + path);
+    if (!(std::ofstream(assets / path) << text << std::flush))
+      throw std::runtime_error("cannot write " + path);
     fmt::print("wrote assets/{}\n", path);
   }
 }
@@ -28,16 +29,18 @@ void tryOut(engine::Content& content, const fs::path& inputs, std::uint64_t seed
   generator.w = &map;
   engine::Random random(seed);
   fmt::print(stderr, "{}", generator.GeneratiorMap(random));
-  if (!map.listWave.empty()) fmt::print("    level: {}\n    listWave:\n{}", map.level, maps::wavesText(map.listWave));
+  if (!map.listWave.empty())
+    fmt::print("    level: {}\n    listWave:\n{}", map.level, maps::wavesText(map.listWave));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App options("Expands assets/data/levels.yaml into the maps and their reward tables.");
+  CLI::App options("Expands assets/levels.yaml into the maps and their reward tables.");
   fs::path inputs;
   std::uint64_t seed = 1;
-  options.add_option("--try", inputs, "Instead, print the waves made of a YAML file of GeneratorMap's fields")
+  options
+      .add_option("--try", inputs, "Instead, print the waves made of a YAML file of GeneratorMap's fields")
       ->check(CLI::ExistingFile);
   options.add_option("--seed", seed, "The seed for --try");
   CLI11_PARSE(options, argc, argv);

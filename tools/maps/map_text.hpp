@@ -7,7 +7,7 @@
 namespace maps {
 
 inline constexpr std::string_view generatedHeader =
-    "# Written by ./dev maps from data/levels.yaml. Change that table, not this file.\n";
+    "# Written by ./dev maps from assets/levels.yaml. Change that table, not this file.\n";
 
 /// What a map holds besides its waves.
 struct MapHeading {
@@ -18,7 +18,8 @@ struct MapHeading {
 
 /// The waves as the lines of a list.
 std::string wavesText(const std::vector<battle::Wave>& waves);
-std::string mapText(const std::string& name, const MapHeading& heading, const std::vector<battle::Wave>& waves);
+std::string mapText(const std::string& name, const MapHeading& heading,
+                    const std::vector<battle::Wave>& waves);
 std::string levelRewardText(const std::string& name, const Row& row, float dropFalloff);
 std::string floorRewardText(const std::string& name, const Row& row);
 

@@ -42,7 +42,7 @@ std::string GeneratorMap::GeneratiorMap(engine::Random& random) {
   results = {{{total * ScaleExpLevel1}, {total * ScaleExpLevel2}, {total * ScaleExpLevel3}}};
   CurrentRateEnemy = OriRateEnemy;
   std::string log;
-  for (int number = 1; Result& wave : results) {
+  for (int number = 1; Result & wave : results) {
     fill(wave, random);
     log += fmt::format("Wave{}: \n Nor: {}\n Hard: {}\n God: {}\n Count: {}\n", number++, wave.Nor, wave.Hard,
                        wave.God, wave.countEWave);
@@ -62,10 +62,17 @@ void GeneratorMap::fill(Result& wave, engine::Random& random) {
     const auto drawn = CurrentRateEnemy.begin() + random.range(0, static_cast<int>(CurrentRateEnemy.size()));
     const auto tier = static_cast<Tier>(*drawn);
     switch (tier) {
-      case Tier::normal: enlist(wave, pickName(NameEEasy, random), tier); break;
-      case Tier::hard: enlist(wave, pickName(NameENormal, random), tier); break;
-      case Tier::god: enlist(wave, pickName(NameEHard, random), tier); break;
-      default: throw std::invalid_argument("a tier is 1, 2 or 4");
+      case Tier::normal:
+        enlist(wave, pickName(NameEEasy, random), tier);
+        break;
+      case Tier::hard:
+        enlist(wave, pickName(NameENormal, random), tier);
+        break;
+      case Tier::god:
+        enlist(wave, pickName(NameEHard, random), tier);
+        break;
+      default:
+        throw std::invalid_argument("a tier is 1, 2 or 4");
     }
     budget -= unitCost() * static_cast<float>(*drawn);
     CurrentRateEnemy.erase(drawn);

@@ -30,7 +30,8 @@ class GeneratorMap {
   /// What an enemy of the normal tier takes from a budget; the others take two and four times as much.
   float unitCost() const;
 
-  std::vector<std::string> NameEEasy, NameENormal, NameEHard;  ///< The kinds of the normal, hard and god tiers.
+  std::vector<std::string> NameEEasy, NameENormal,
+      NameEHard;  ///< The kinds of the normal, hard and god tiers.
   int levelMap = 1, levelEnemy = 1;
   std::vector<int> OriRateEnemy;  ///< A bag of the tiers 1, 2 and 4, drawn from until it is empty.
   float ScaleExpLevel1 = 0, ScaleExpLevel2 = 0, ScaleExpLevel3 = 0;

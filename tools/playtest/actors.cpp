@@ -10,8 +10,15 @@ namespace {
 ActorInfo describe(const engine::Component& actor, bool hero, std::string_view state,
                    const engine::Animator* animator, float hp, float maxHp) {
   const engine::Vec3 place = actor.object().position();
-  return {hero, actor.object().name, actor.type().name, place.x, place.y, std::string(state),
-          animator ? std::string(animator->current()) : "", hp, maxHp};
+  return {hero,
+          actor.object().name,
+          actor.type().name,
+          place.x,
+          place.y,
+          std::string(state),
+          animator ? std::string(animator->current()) : "",
+          hp,
+          maxHp};
 }
 
 }  // namespace
@@ -23,7 +30,8 @@ std::vector<ActorInfo> actors(engine::World& world) {
   }
   for (const enemies::EnemyBase* enemy : world.stage().findAll<enemies::EnemyBase>()) {
     if (!enemy->object().activeInScene()) continue;
-    const std::string_view state = enumNames(enemy->enemyState).at(static_cast<std::size_t>(enemy->enemyState));
+    const std::string_view state =
+        enumNames(enemy->enemyState).at(static_cast<std::size_t>(enemy->enemyState));
     all.push_back(describe(*enemy, false, state, enemy->animator, enemy->hp, enemy->OriHp));
   }
   return all;

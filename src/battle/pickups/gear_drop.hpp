@@ -8,7 +8,7 @@
 namespace engine {
 class Rig;
 class SpriteRenderer;
-}
+}  // namespace engine
 namespace equipment {
 struct GearBase;
 }
@@ -30,7 +30,7 @@ class GearInGameControl final : public Pickup {
 
  private:
   engine::Ref<engine::SpriteRenderer> spr;
-  engine::Ref<engine::Rig> shine;  ///< The light around it, in the colour of its rarity.
+  engine::Ref<engine::Rig> shine;             ///< The light around it, in the colour of its rarity.
   std::array<engine::Color, 3> rarityColors;  ///< Rare, Epic, Legend.
 };
 

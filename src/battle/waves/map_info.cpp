@@ -5,7 +5,9 @@ namespace battle {
 REGISTER_COMPONENT(WaveInfo);
 
 void WaveInfo::describe(engine::Type<WaveInfo>& type) {
-  type.field("mapName", &WaveInfo::mapName).field("indexMap", &WaveInfo::indexMap).field("modeMap", &WaveInfo::modeMap);
+  type.field("mapName", &WaveInfo::mapName)
+      .field("indexMap", &WaveInfo::indexMap)
+      .field("modeMap", &WaveInfo::modeMap);
 }
 
 std::optional<core::Level> WaveInfo::level() const {

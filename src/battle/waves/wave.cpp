@@ -23,7 +23,9 @@ void Wave::describe(engine::Type<Wave>& type) {
 
 std::vector<std::string> Wave::enemies() const {
   std::vector<std::string> all;
-  const auto add = [&](const std::string& list) { std::ranges::move(splitNames(list), std::back_inserter(all)); };
+  const auto add = [&](const std::string& list) {
+    std::ranges::move(splitNames(list), std::back_inserter(all));
+  };
   for (const std::string* list : {&ListE, &ListEH, &ListEG}) add(*list);
   for (const ListEnemyInWave& stream : listEnemyInWaves) add(stream.ListE);
   return all;

@@ -71,7 +71,8 @@ void WaveManager::preloadEnemies() {
   for (const Wave& wave : listWave) {
     std::map<std::string, int> counts;
     for (const std::string& name : wave.enemies()) ++counts[name];
-    for (const auto& [name, count] : counts) world().pool("enemy").reserve(name, std::min(count, mostOfOneKind));
+    for (const auto& [name, count] : counts)
+      world().pool("enemy").reserve(name, std::min(count, mostOfOneKind));
   }
 }
 
@@ -103,7 +104,9 @@ void WaveManager::confineCamera() const {
   CameraControl::Instance->MaxX = wave().MaxPosCam;
 }
 
-void WaveManager::showStage() const { display().ChangeStageText(currentWave + 1, static_cast<int>(listWave.size())); }
+void WaveManager::showStage() const {
+  display().ChangeStageText(currentWave + 1, static_cast<int>(listWave.size()));
+}
 
 engine::Routine WaveManager::spawner(Tier tier, std::string list) {
   const Wave& own = wave();

@@ -12,9 +12,12 @@ constexpr int crowdCapForHard = 7, crowdCapForGod = 4;
 bool WaveCensus::maySpawn(Tier tier) const {
   const int alive = currentNorEnemy + currentHardEnemy + currentGodEnemy;
   switch (tier) {
-    case Tier::normal: return currentNorEnemy < normalCap;
-    case Tier::hard: return currentHardEnemy < hardCap || (ccEN == OcEN && alive < crowdCapForHard);
-    case Tier::god: return currentGodEnemy < godCap || (ccEN == OcEN && ccEH == OcEH && alive < crowdCapForGod);
+    case Tier::normal:
+      return currentNorEnemy < normalCap;
+    case Tier::hard:
+      return currentHardEnemy < hardCap || (ccEN == OcEN && alive < crowdCapForHard);
+    case Tier::god:
+      return currentGodEnemy < godCap || (ccEN == OcEN && ccEH == OcEH && alive < crowdCapForGod);
   }
   return false;
 }
