@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::string_view fadeRoutine = "ChangeColor";
 constexpr float fadeStep = 0.06f, fadeInterval = 0.02f;
+/// In front of the enemies and of the hero.
+constexpr float effectDepth = -2;
 
 /// The art faces left; a half turn mirrors it.
 Vec3 facing(bool right) { return {0, right ? 180 : 0, 0}; }
@@ -213,7 +215,7 @@ void EnemyBase::takeDamage(float amount, bool isCreat) {
 // ----------------------------------------------------------------------------------------------------
 
 engine::Object& EnemyBase::showEffect(std::string_view name, Vec3 position) const {
-  return world().pool("effect").spawn(name, position);
+  return world().pool("effect").spawn(name, {position.x, position.y, effectDepth});
 }
 
 void EnemyBase::showSpawnEffect() const {
