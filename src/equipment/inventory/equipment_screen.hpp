@@ -68,7 +68,10 @@ class GearUIControl final : public core::Behaviour {
   /// A button's picture while its view is open, and while it is not.
   using ViewSprites = std::array<const engine::Sprite*, 2>;
 
+  void onLoad() override;
   void onCreate() override { Instance = this; }
+  void onEnable() override;
+  void onDisable() override;
   const KindParts& parts(int kind) const { return kinds_.at(static_cast<std::size_t>(kind)); }
   void showView(bool wings);
   void ChangeBtTop();
@@ -76,6 +79,7 @@ class GearUIControl final : public core::Behaviour {
 
   PerKind<KindParts> kinds_;
   engine::Ref<HeroStatPanel> stats_;
+  engine::Ref<engine::Object> backdrop_;  ///< In the world, behind the hero; shown with the screen.
   engine::Ref<engine::Text> SlotText;  ///< The count line.
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Object> imgRed;   ///< The new-gear dot.
@@ -90,7 +94,7 @@ class GearButton final : public core::Behaviour {
   static void describe(engine::Type<GearButton>& type) { type.field("img", &GearButton::img); }
 
  private:
-  void onStart() override;
+  void onEnable() override;
 
   engine::Ref<engine::Object> img;  ///< The dot.
 };
