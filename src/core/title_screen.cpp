@@ -2,6 +2,7 @@
 #include "core/scenes.hpp"
 #include "core/web_pages.hpp"
 #include "engine/ui/text.hpp"
+#include "equipment/gear/owned_gear.hpp"
 #include "platform/remote_settings.hpp"
 
 namespace core {
@@ -46,6 +47,9 @@ class tabchil final : public Behaviour {
   }
 
  private:
+  // Whatever replaces the save (signing out, a load from the cloud) comes back through the title.
+  void onCreate() override { equipment::AddGearControl::Init(world()); }
+
   void onStart() override {
     subscription_ = service<platform::RemoteSettings>().subscribe([this] { HandleRemoteUpdate(); });
   }

@@ -56,7 +56,8 @@ Gear CreateGearControl::createDrop(int kind, std::string_view modemap, int index
   if (!mode) return nullptr;
   Gear item = bareItem(kind);
   const Rarity rarity = mode == core::Mode::easy ? rarityOfRoll(rareRoll) : rollRarity(random());
-  if (const auto models = dropModels(*mode, indexmap, rarity)) rollGear(*item, rarity, *models, *value, random());
+  if (const auto models = dropModels(*mode, indexmap, rarity))
+    rollGear(*item, rarity, *models, *value, random());
   return item;
 }
 
@@ -87,8 +88,8 @@ std::string CreateGearControl::propertyLine(int kind, const GearBase& g, int ind
   return propertyText(kind, g, static_cast<std::size_t>(index), *value);
 }
 
-ReturnValueGearChar CreateGearControl::getValueGear(const Gear& gWeapon, const Gear& gHelmet, const Gear& gBody,
-                                                    const Gear& gRing, const Gear& gWing) {
+ReturnValueGearChar CreateGearControl::getValueGear(const Gear& gWeapon, const Gear& gHelmet,
+                                                    const Gear& gBody, const Gear& gRing, const Gear& gWing) {
   ReturnValueGearChar totals;
   int kind = kind::weapon;
   for (const Gear& item : {gWeapon, gHelmet, gBody, gRing, gWing}) {
@@ -99,7 +100,8 @@ ReturnValueGearChar CreateGearControl::getValueGear(const Gear& gWeapon, const G
 }
 
 bool CreateGearControl::ownsPiece(int kind, int set) {
-  return std::ranges::any_of(AddGearControl::owned(kind), [&](const Gear& item) { return item->set() == set; });
+  return std::ranges::any_of(AddGearControl::owned(kind),
+                             [&](const Gear& item) { return item->set() == set; });
 }
 
 }  // namespace equipment

@@ -37,8 +37,8 @@ GearList::GearList(int kind, platform::Settings& settings, const ListValueGearPr
   if (text.empty()) return;
 
   auto [items, damaged] = gearListFromJson(key.name(), text);
-  const auto unknown =
-      std::erase_if(items, [&](const Gear& item) { return item->TypeGear != kind || !catalogue.covers(*item); });
+  const auto unknown = std::erase_if(
+      items, [&](const Gear& item) { return item->TypeGear != kind || !catalogue.covers(*item); });
   items_ = std::move(items);
   sort();
   if (!damaged && unknown == 0) return;
@@ -68,7 +68,8 @@ void GearList::setLook(int model) {
 
 std::string GearList::freshId(platform::TimePoint now) const {
   const auto [year, month, day, hour, minute, second] = core::calendarTime(now, core::Zone::utc);
-  for (auto digits = std::stoll(fmt::format("{}{}{}{}{}{}", year, month, day, hour, minute, second));; ++digits) {
+  for (auto digits = std::stoll(fmt::format("{}{}{}{}{}{}", year, month, day, hour, minute, second));;
+       ++digits) {
     std::string id = fmt::format("{}{}", storageOf(kind_).word, digits);
     if (std::ranges::find(items_, id, &GearBase::idGear) == items_.end()) return id;
   }

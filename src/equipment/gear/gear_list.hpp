@@ -15,8 +15,8 @@ class GearList {
  public:
   static constexpr int capacity = 15;
 
-  /// Loads the list. What is not readable or not in the catalogue is left out, and the stored text is then kept
-  /// under the list's key with "_backup" added.
+  /// Loads the list. What is not readable or not in the catalogue is left out, and the stored text is then
+  /// kept under the list's key with "_backup" added.
   GearList(int kind, platform::Settings& settings, const ListValueGearProperties& catalogue);
 
   const std::vector<Gear>& items() const { return items_; }

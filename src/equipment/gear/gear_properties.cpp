@@ -61,7 +61,8 @@ struct KindStats {
   std::span<const Property> properties;
 
   const Property* find(int index) const {
-    return index >= 0 && index < std::ssize(properties) ? &properties[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < std::ssize(properties) ? &properties[static_cast<std::size_t>(index)]
+                                                        : nullptr;
   }
 };
 

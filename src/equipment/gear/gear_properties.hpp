@@ -9,8 +9,8 @@ namespace equipment {
 /// Adds an item that is worn as `kind`. A property that the kind does not have adds nothing.
 void addToTotals(ReturnValueGearChar& totals, int kind, const GearBase& item);
 
-/// The rich text of the property at a place in an item's list, with the span of its model. Empty for a property
-/// that the kind does not have.
+/// The rich text of the property at a place in an item's list, with the span of its model. Empty for a
+/// property that the kind does not have.
 std::string propertyText(int kind, const GearBase& item, std::size_t place,
                          const ListValueGearProperties& values);
 

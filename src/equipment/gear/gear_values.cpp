@@ -11,7 +11,8 @@ void ValueGearBase::describe(engine::Type<ValueGearBase>& type) {
 }
 
 void ListValueGear::describe(engine::Type<ListValueGear>& type) {
-  type.field("DefaultValue", &ListValueGear::DefaultValue).field("speedDefault", &ListValueGear::speedDefault);
+  type.field("DefaultValue", &ListValueGear::DefaultValue)
+      .field("speedDefault", &ListValueGear::speedDefault);
   type.field("value", &ListValueGear::value);
 }
 
@@ -34,7 +35,8 @@ bool ListValueGearProperties::covers(const GearBase& item) const {
   if (!kind::exists(item.TypeGear) || !within(item.indexImage, models(item.TypeGear))) return false;
   const auto& properties = model(item.TypeGear, item.indexImage).value;
   return item.indexProperties.size() == item.valueProperties.size() &&
-         std::ranges::all_of(item.indexProperties, [&](int property) { return within(property, properties); });
+         std::ranges::all_of(item.indexProperties,
+                             [&](int property) { return within(property, properties); });
 }
 
 }  // namespace equipment

@@ -80,7 +80,7 @@ class GearUIControl final : public core::Behaviour {
   PerKind<KindParts> kinds_;
   engine::Ref<HeroStatPanel> stats_;
   engine::Ref<engine::Object> backdrop_;  ///< In the world, behind the hero; shown with the screen.
-  engine::Ref<engine::Text> SlotText;  ///< The count line.
+  engine::Ref<engine::Text> SlotText;     ///< The count line.
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Object> imgRed;   ///< The new-gear dot.
   engine::Ref<engine::Object> nullObj;  ///< Shown when the open tab lists nothing.

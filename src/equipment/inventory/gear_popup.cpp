@@ -65,8 +65,8 @@ void InfoGearUIControl::showProperties() {
 void InfoGearUIControl::showLock() { lockImg->sprite = lockSpr[_g->isLock ? 0 : 1]; }
 
 void InfoGearUIControl::ShowUpgradeText() {
-  priceUpgradeText->setText(_g->levelGear >= maxGearLevel ? "(Max)"
-                                                          : "(-" + core::compact(priceUpgrade) + "<sprite=0>)");
+  priceUpgradeText->setText(
+      _g->levelGear >= maxGearLevel ? "(Max)" : "(-" + core::compact(priceUpgrade) + "<sprite=0>)");
 }
 
 void InfoGearUIControl::Close() {

@@ -12,9 +12,10 @@ namespace equipment {
 float upgradePrice(const GearBase& item) {
   static constexpr PerKind<float> base{4, 3.2f, 3.2f, 2.8f, 2.8f};
   if (item.rarityRank() == 0) return 0;
-  const float steps =
-      static_cast<float>(std::max(item.levelGear, 0)) + static_cast<float>(3 * item.indexImage + item.rarityRank());
-  return core::roundEven(base.at(static_cast<std::size_t>(item.TypeGear)) * 4 * (std::pow(steps, 3.3f) + 5) / 5);
+  const float steps = static_cast<float>(std::max(item.levelGear, 0)) +
+                      static_cast<float>(3 * item.indexImage + item.rarityRank());
+  return core::roundEven(base.at(static_cast<std::size_t>(item.TypeGear)) * 4 * (std::pow(steps, 3.3f) + 5) /
+                         5);
 }
 
 float sellPrice(const GearBase& item) { return static_cast<float>(item.set() + 1); }

@@ -15,7 +15,8 @@ class GearObjUI final : public core::Behaviour {
  public:
   static void describe(engine::Type<GearObjUI>& type);
 
-  /// Shows the item at a place in a kind's list and gives 1, or hides and gives 0 if there is none or it is worn.
+  /// Shows the item at a place in a kind's list and gives 1, or hides and gives 0 if there is none or it is
+  /// worn.
   int Init(int place, int kind);
   /// Opens the item's popup.
   void ClickMe();

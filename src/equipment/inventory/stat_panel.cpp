@@ -13,7 +13,9 @@ void HeroStatPanel::describe(engine::Type<HeroStatPanel>& type) {
   type.field("atk", &P::atk).field("amor", &P::amor).field("health", &P::health);
   type.field("crits", &P::crits).field("critdam", &P::critdam).field("damskill", &P::damskill);
   type.field("healing", &P::healing).field("damageafskill", &P::damageafskill);
-  type.field("damageafatk", &P::damageafatk).field("damageboss", &P::damageboss).field("colddown", &P::colddown);
+  type.field("damageafatk", &P::damageafatk)
+      .field("damageboss", &P::damageboss)
+      .field("colddown", &P::colddown);
   type.field("gold", &P::gold).field("exp", &P::exp).field("time", &P::time);
   type.field("atkText", &P::atkText).field("armorText", &P::armorText).field("healthText", &P::healthText);
 }

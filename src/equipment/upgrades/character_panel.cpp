@@ -12,7 +12,9 @@ REGISTER_COMPONENT(UpgradeButton);
 void CharacterTab::describe(engine::Type<CharacterTab>& type) {
   using C = CharacterTab;
   type.field("skillUI", &C::skillUI).field("upgradeControl", &C::upgradeControl);
-  type.field("imgUpgrade", &C::imgUpgrade).field("sprUpgrade", &C::sprUpgrade).field("notiUpgrade", &C::notiUpgrade);
+  type.field("imgUpgrade", &C::imgUpgrade)
+      .field("sprUpgrade", &C::sprUpgrade)
+      .field("notiUpgrade", &C::notiUpgrade);
   type.field("imgSkill", &C::imgSkill).field("sprSkill", &C::sprSkill).field("notiSkill", &C::notiSkill);
   type.field("nameImg", &C::nameImg).field("sprName", &C::sprName);
   type.method("UpgradeBt", &C::UpgradeBt).method("SkillBt", &C::SkillBt).method("Close", &C::Close);

@@ -25,7 +25,8 @@ class InfoSkillControl final : public core::Behaviour {
  private:
   using Label = engine::Ref<engine::Text>;
 
-  void show(const engine::Sprite* icon, const SkillTable& skill, int level, const SkillColumns& columns, int index);
+  void show(const engine::Sprite* icon, const SkillTable& skill, int level, const SkillColumns& columns,
+            int index);
 
   engine::Ref<engine::Image> ava;  ///< The icon.
   Label NameSkill, InforSkill, requireLevel, Level;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/analytics.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/purchase.hpp"
 #include "equipment/upgrades/skill_card.hpp"
 #include "menus/hub/notice.hpp"
-#include "online/analytics.hpp"
 
 namespace equipment {
 
@@ -51,7 +51,8 @@ bool SkillObjControl::BuyGold() {
   Init();
   settings().flush();
   cheer();
-  online::AnalyticsControl::SetUserProperties("Level_" + skill->nameSkill + "_Skill", std::to_string(level()));
+  core::AnalyticsControl::Instance->SetUserProperties("Level_" + skill->nameSkill + "_Skill",
+                                                      std::to_string(level()));
   return true;
 }
 
@@ -85,7 +86,8 @@ void SkillUIControl::clickinforSkill(int index) {
   const SkillTable& skill = *chosen.skill;
   arrow->setActive(chosen.unlocked() && chosen.level() < maxSkillLevel);
   if (chosen.unlocked()) {
-    const SkillColumns columns = skill.columns(chosen.level(), settings().get(keys::skillCountdown(skill.name)));
+    const SkillColumns columns =
+        skill.columns(chosen.level(), settings().get(keys::skillCountdown(skill.name)));
     inforControl->ChangeUI(chosen.spr[1], skill, chosen.level(), columns, chosen.price(), index);
   } else {
     inforControl->ChangeUI(chosen.spr[1], skill, index);

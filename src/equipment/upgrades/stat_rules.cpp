@@ -16,7 +16,8 @@ float nextStatBonus(const core::BaseGame& curve, float bought) {
 Price statPrice(const core::BaseGame& curve, float bought) {
   constexpr float gemEvery = 5, gemStep = 10, mostGems = 100;
   const float next = bought + 1;
-  if (std::fmod(next, gemEvery) == 0) return {menus::Goods::gems, std::min(gemStep * next / gemEvery, mostGems)};
+  if (std::fmod(next, gemEvery) == 0)
+    return {menus::Goods::gems, std::min(gemStep * next / gemEvery, mostGems)};
   return {menus::Goods::gold,
           std::trunc(next * curve.basePriceUp + next * next * next * (bought + 2) * curve.valuePriceUp)};
 }

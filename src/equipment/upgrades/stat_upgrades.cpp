@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "battle/hero/hero.hpp"
+#include "core/analytics.hpp"
 #include "core/numbers.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/upgrades/stat_rules.hpp"
 #include "menus/hub/hub.hpp"
-#include "online/analytics.hpp"
 
 namespace equipment {
 
@@ -41,7 +41,7 @@ void ThanksUpgradeControl::GetValue(float index) {
   goldText->setText(core::compact(price.amount));
   const std::string shownLevel = core::numberText(index + 1);
   levelText->setText("Lv." + shownLevel);
-  online::AnalyticsControl::SetUserProperties("Level_Upgrade_" + nameGA, shownLevel);
+  core::AnalyticsControl::Instance->SetUserProperties("Level_Upgrade_" + nameGA, shownLevel);
 }
 
 bool ThanksUpgradeControl::checkLevel() const { return canAfford(*this, statPrice(*baseGame, level())); }
