@@ -34,6 +34,7 @@ void play(app::Game::Options options, int frames) {
     for (int step = 0; step < steps; ++step) game.step();
     renderer.draw(world);
     window->present();
+    if (frame == 0) engine::log::debug("The first frame is on screen");
   }
 }
 

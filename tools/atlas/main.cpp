@@ -18,6 +18,7 @@ using atlas::Piece;
 using nlohmann::json;
 
 constexpr int usualSide = 2048;
+constexpr int bandHeight = 128;
 /// Texels round each sprite that repeat its edge, so that tiles join and small mipmaps do not bleed.
 constexpr int padding = 4;
 /// Art this dense is shown much smaller than it is baked, and needs mipmaps.
@@ -75,16 +76,24 @@ std::vector<stbrp_rect> packPage(std::vector<stbrp_rect>& waiting) {
   return placed;
 }
 
-void savePng(atlas::Pixels& pixels, const fs::path& file) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
-                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
+/// Saves a page as several files of `bandHeight` rows, which the game decodes side by side in little memory.
+json saveBands(atlas::Pixels& page, const fs::path& stem) {
+  json files = json::array();
+  for (int top = 0; top < page.height; top += bandHeight) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> band(
+        SDL_CreateRGBSurfaceWithFormatFrom(&page.at(0, top), page.width,
+                                           std::min(bandHeight, page.height - top), 32, page.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    const fs::path file = fmt::format("{}-{:02}.png", stem.string(), files.size());
+    if (IMG_SavePNG(band.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
+    files.push_back(file.filename());
+  }
+  return files;
 }
 
 void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>& sprites,
-               const fs::path& file, json& description) {
+               const fs::path& stem, json& description) {
   atlas::Pixels page;
   for (const stbrp_rect& rect : placed) {
     page.width = std::max(page.width, rect.x + rect.w);
@@ -112,8 +121,10 @@ void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>&
         {"slice", {piece.slice[0], piece.slice[3], piece.slice[2], piece.slice[1]}}};
     mipmaps = mipmaps || piece.density >= mipmapDensity;
   }
-  savePng(page, file);
-  description["pages"].push_back({{"file", file.filename()}, {"mipmaps", mipmaps}});
+  description["pages"].push_back({{"bands", saveBands(page, stem)},
+                                  {"width", page.width},
+                                  {"height", page.height},
+                                  {"mipmaps", mipmaps}});
 }
 
 void bake(const fs::path& folder, const fs::path& out) {
@@ -131,7 +142,7 @@ void bake(const fs::path& folder, const fs::path& out) {
   fs::create_directories(out);
   const std::string name = folder.filename();
   for (int page = 0; !waiting.empty(); ++page) {
-    writePage(packPage(waiting), sprites, out / fmt::format("{}-{}.png", name, page), description);
+    writePage(packPage(waiting), sprites, out / fmt::format("{}-{}", name, page), description);
   }
   if (!(std::ofstream(out / (name + ".json")) << description))
     throw std::runtime_error("can't write " + name + ".json");

@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "bench.hpp"
 #include "engine/physics/collider.hpp"
@@ -6,17 +8,26 @@
 
 namespace {
 
-/// The real program, from its start until it has drawn the title and quit, on a new save.
+/// The real program on a new save, from its start until it says that the title is on screen.
 void titleOnScreen(benchmark::State& state) {
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ashen-vigil");
-  setenv("GAME", program.c_str(), 1);
-  bench::timeEach(state, [&] {
-    const char* run =
-        R"(d=$(mktemp -d) && SDL_VIDEODRIVER=offscreen "$GAME" --data-dir "$d" --frames 1 2>/dev/null && rm -r "$d")";
-    if (std::system(run) != 0) state.SkipWithError("the game did not start");
-  });
+  setenv("GAME", std::filesystem::read_symlink("/proc/self/exe").replace_filename("ashen-vigil").c_str(), 1);
+  for ([[maybe_unused]] auto round : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::unique_ptr<FILE, int (*)(FILE*)> log(
+        popen(
+            R"(d=$(mktemp -d); SDL_VIDEODRIVER=offscreen "$GAME" --data-dir $d --frames 1 --verbose 2>&1; rm -r $d)",
+            "r"),
+        pclose);
+    bool shown = false;
+    for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), log.get());) {
+      if (!std::strstr(line.data(), "first frame")) continue;
+      shown = true;
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!shown) return state.SkipWithError("the game did not start");
+  }
 }
-BENCHMARK(titleOnScreen)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(titleOnScreen)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void stepWith500SpritesAnd100Bodies(benchmark::State& state) {
   playtest::Driver driver;

@@ -17,8 +17,14 @@ const Sprite* Atlases::findSprite(std::string_view name) {
   readAtlasOf(name);
   const auto found = sprites_.find(name);
   if (found == sprites_.end()) return nullptr;
-  found->second.page->wantedByScene = scene_;
+  if (preloading_) found->second.page->wantedByScene = scene_;
   return &found->second;
+}
+
+void Atlases::preload(const std::function<void()>& work) {
+  preloading_ = true;
+  work();
+  preloading_ = false;
 }
 
 const Sheet* Atlases::findSheet(std::string_view name) {
@@ -37,7 +43,9 @@ void Atlases::readAtlasOf(std::string_view name) {
 
   const std::size_t firstPage = pages_.size();
   for (const auto& page : json.at("pages")) {
-    pages_.push_back({folder_ / page.at("file").get<std::string>(), page.at("mipmaps")});
+    AtlasPage& added =
+        pages_.emplace_back(AtlasPage{{}, page.at("width"), page.at("height"), page.at("mipmaps")});
+    for (const auto& band : page.at("bands")) added.bands.push_back(folder_ / band.get<std::string>());
   }
   for (const auto& [key, sprite] : json.at("sprites").items()) {
     sprites_[key] = {key,

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,9 +14,10 @@ namespace engine {
 
 /// One baked picture of many sprites, with premultiplied alpha.
 struct AtlasPage {
-  std::filesystem::path file;
-  bool mipmaps = false;
-  /// The count of the last scene whose content named one of its sprites.
+  std::vector<std::filesystem::path> bands;  ///< Its files, from the top rows down.
+  int width, height;
+  bool mipmaps;
+  /// The count of the last scene that asked for it to be loaded ahead of need.
   int wantedByScene = -1;
 };
 
@@ -57,7 +59,9 @@ class Atlases {
   const Sprite* findSprite(std::string_view name);
   const Sheet* findSheet(std::string_view name);
 
-  /// From here on, finding a sprite marks its page as wanted by the next scene.
+  /// Runs `work`, and has the pages of the sprites that it finds loaded now rather than when first drawn.
+  void preload(const std::function<void()>& work);
+  /// Lets the pages of the scene before go.
   void beginScene() { ++scene_; }
   int scene() const { return scene_; }
   const std::deque<AtlasPage>& pages() const { return pages_; }
@@ -71,6 +75,7 @@ class Atlases {
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::map<std::string, Sheet, std::less<>> sheets_;
   int scene_ = 0;
+  bool preloading_ = false;
 };
 
 }  // namespace engine

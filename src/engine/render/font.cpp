@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/base/utf8.hpp"
 #include "engine/content/content.hpp"
 
@@ -11,17 +14,24 @@ namespace {
 /// Large enough that rounding to whole pixels does not show in the measures.
 constexpr int measuringSize = 256;
 
+std::string readBytes(const std::string& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
 }  // namespace
 
-Font::Face Font::open(const Value& file) {
+Font::Face Font::open(const Value& file) const {
   if (!TTF_WasInit()) TTF_Init();
-  Face face(TTF_OpenFont(file.text().c_str(), measuringSize), TTF_CloseFont);
-  if (!face) file.fail(TTF_GetError());
+  SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  Face face(TTF_OpenFontRW(source, 1, measuringSize), TTF_CloseFont);
+  if (!face) file.fail("this font can't be read");
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
   return face;
 }
 
-Font::Font(const Value& file) : measuring_(open(file)), drawing_(open(file)) {
+Font::Font(const Value& file) : bytes_(readBytes(file.text())), measuring_(open(file)), drawing_(open(file)) {
   int top = 0;
   TTF_GlyphMetrics32(measuring_.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
   capHeight_ = static_cast<float>(top) / measuringSize;

@@ -24,6 +24,8 @@ class Font {
  public:
   /// `file` is the value that names the font file.
   explicit Font(const Value& file);
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
 
   bool has(char32_t character) const;
   float advance(char32_t character) const;
@@ -34,9 +36,10 @@ class Font {
 
  private:
   using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
-  static Face open(const Value& file);
+  Face open(const Value& file) const;
   float width(std::u32string_view text) const;
 
+  std::string bytes_;  ///< The file, which the faces read from as long as they live.
   /// Two, because the library forgets its glyphs whenever a size changes.
   Face measuring_, drawing_;
   float capHeight_ = 0;

@@ -3,13 +3,13 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
-#include <future>
 #include <set>
 
 #include "engine/base/log.hpp"
 #include "engine/content/content.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/compose.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -44,8 +44,6 @@ void main() {
   color = vec4(texel.rgb * light.rgb + (texel.a - texel.rgb) * dark, texel.a * light.a);
 })";
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 GLuint linkProgram() {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
@@ -63,30 +61,6 @@ GLuint linkProgram() {
   std::array<char, 512> reason{};
   glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
   throw std::runtime_error(std::string("the graphics driver refused the sprite shader: ") + reason.data());
-}
-
-/// Makes and binds a texture without pixels.
-GLuint makeTexture(GLenum format, int width, int height, int levels) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
-}
-
-GLuint upload(const AtlasPage& page, const Surface& picture) {
-  if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) {
-    log::error("can't load the atlas {}", page.file.string());
-    return 0;
-  }
-  constexpr int mipmapLevels = 3;  // As many as the baker's padding allows.
-  const GLuint texture = makeTexture(GL_RGBA8, picture->w, picture->h, page.mipmaps ? mipmapLevels : 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture->w, picture->h, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
-  if (page.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  return texture;
 }
 
 /// OpenGL takes offsets into its buffers as pointers.
@@ -143,7 +117,7 @@ void Renderer::draw(const World& world) {
   submit();
 }
 
-/// Holds the pages that the scene has named or drawn, and lets the others go when the scene changes.
+/// Holds the pages that the scene has preloaded or drawn, and lets the others go when the scene changes.
 void Renderer::loadPages(const Atlases& atlases) {
   std::set<const AtlasPage*> needed;
   for (const DrawList::Batch& batch : list_.batches()) {
@@ -159,14 +133,9 @@ void Renderer::loadPages(const Atlases& atlases) {
     });
   }
 
-  std::vector<std::pair<const AtlasPage*, std::future<Surface>>> decoding;
   for (const AtlasPage* page : needed) {
-    if (textures_.contains(page)) continue;
-    decoding.emplace_back(page, std::async(std::launch::async, [page] {
-                            return Surface(IMG_Load(page->file.c_str()), SDL_FreeSurface);
-                          }));
+    if (!textures_.contains(page)) textures_[page] = loadTexture(*page);
   }
-  for (auto& [page, picture] : decoding) textures_[page] = upload(*page, picture.get());
 }
 
 void Renderer::uploadGlyphs() {

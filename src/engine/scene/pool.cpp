@@ -1,6 +1,7 @@
 #include "engine/scene/pool.hpp"
 
 #include "engine/content/type.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -55,7 +56,7 @@ Object& Pool::take(std::string_view name, Object* parent) {
 
 namespace {
 
-/// Fills pools while its scene loads, so that nothing is made in the middle of a fight.
+/// Fills pools while its scene loads, so that nothing is made or loaded in the middle of a fight.
 class Preload final : public Component {
  public:
   static void describe(Type<Preload>& type) { type.field("templates", &Preload::templates_); }
@@ -65,10 +66,12 @@ class Preload final : public Component {
     for (const auto& [path, count] : templates_) world().content().blueprint(path);
   }
   void onCreate() override {
-    for (const auto& [path, count] : templates_) {
-      const auto slash = path.rfind('/');
-      world().pool(slash == path.npos ? "" : path.substr(0, slash)).reserve(path.substr(slash + 1), count);
-    }
+    world().content().atlases().preload([this] {
+      for (const auto& [path, count] : templates_) {
+        const auto slash = path.rfind('/');
+        world().pool(slash == path.npos ? "" : path.substr(0, slash)).reserve(path.substr(slash + 1), count);
+      }
+    });
   }
 
   Named<int> templates_;  ///< How many copies of each.

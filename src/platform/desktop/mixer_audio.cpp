@@ -169,7 +169,6 @@ class MixerAudio final : public engine::AudioDevice {
     music_ = 0;
   }
 
-  SdlSubsystem subsystem_{SDL_INIT_AUDIO};
   Output output_;
   Library<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects_;
   Library<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> tracks_;
@@ -182,6 +181,8 @@ class MixerAudio final : public engine::AudioDevice {
 }  // namespace
 
 std::unique_ptr<engine::AudioDevice> openAudio() try {
+  // Kept even when no device opens: shutting it down would hold up the start by a tenth of a second.
+  static const SdlSubsystem subsystem(SDL_INIT_AUDIO);
   return std::make_unique<MixerAudio>();
 } catch (const std::runtime_error& failure) {
   engine::log::info("Playing without sound: {}", failure.what());
