@@ -16,6 +16,10 @@ namespace {
 /// A load always takes this many steps, whatever the machine, so that runs repeat.
 constexpr int stepsPerLoad = 8;
 
+bool isWithin(const Object& object, const Object& root) {
+  return &object == &root || (object.parent() && isWithin(*object.parent(), root));
+}
+
 }  // namespace
 
 World::World(Content& content, AudioDevice& audio, Options options)
@@ -40,6 +44,7 @@ World::~World() {
 
 void World::step() {
   ++time_.frame;
+  if (modal) return stepModal();
   advanceLoad();
   time_.delta = Time::step * time_.scale;
   time_.now += time_.delta;
@@ -61,6 +66,17 @@ void World::step() {
   scheduler_->sweep();
 }
 
+void World::stepModal() {
+  time_.delta = 0;
+  input_.beginStep();
+  startPending();
+  pointers_->dispatch();
+  for (const auto phase : {&Component::onUpdate, &Component::onAnimate, &Component::onLateUpdate}) {
+    runAll(phase);
+  }
+  destroyDoomed();
+}
+
 // Components are created while these loops run, so they go by index.
 void World::startPending() {
   while (std::exchange(startsPending_, false)) {
@@ -75,6 +91,7 @@ void World::startPending() {
 void World::runAll(void (Component::*phase)()) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
+    if (modal && !isWithin(component.object(), *modal)) continue;
     if (component.running_ && component.started_) component.guarded([&] { (component.*phase)(); });
   }
 }

@@ -38,6 +38,9 @@ class World {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   bool alive() const { return alive_; }
+  /// While this object exists the game stands still: steps reach only the updates and unscaled clips under
+  /// it.
+  Ref<Object> modal;
 
   // Scenes -----------------------------------------------------------------------------------------------
 
@@ -106,6 +109,7 @@ class World {
   Object& build(const Blueprint& blueprint);
   Object& buildTree(const Blueprint& blueprint, Object* parent,
                     std::vector<std::pair<Object*, const Blueprint*>>& all);
+  void stepModal();
   void advanceLoad();
   void startPending();
   void runAll(void (Component::*phase)());
