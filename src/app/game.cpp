@@ -27,7 +27,8 @@ Game::Game(Options options, const Devices& devices)
       reminders_(devices.clock, devices.notifier, folder_ / "reminders.json"),
       online_({configuration_.server, folder_.path()}, devices.clock, devices.network, dispatcher_),
       content_(openContent()),
-      world_(*content_, devices.audio, options.world) {
+      world_(*content_, devices.audio, options.world),
+      ads_(world_) {
   world_.provide<platform::Clock>(devices.clock);
   world_.provide<platform::Links>(devices.links);
   world_.provide<platform::Haptics>(devices.haptics);
@@ -39,6 +40,8 @@ Game::Game(Options options, const Devices& devices)
   world_.provide<platform::Accounts>(online_.accounts);
   world_.provide<platform::Documents>(online_.documents);
   world_.provide<platform::RemoteSettings>(online_.remoteSettings);
+  world_.provide<platform::AdNetwork>(ads_);
+  world_.provide<platform::Consent>(consent_);
   world_.onSceneChange = [this] { settings_.flush(); };
 }
 

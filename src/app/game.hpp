@@ -4,6 +4,8 @@
 
 #include "engine/content/content.hpp"
 #include "engine/scene/world.hpp"
+#include "online/ads/house_ads.hpp"
+#include "platform/ads/consent.hpp"
 #include "platform/configuration.hpp"
 #include "platform/dispatcher.hpp"
 #include "platform/haptics.hpp"
@@ -59,7 +61,9 @@ class Game {
   platform::Dispatcher dispatcher_;
   platform::OnlineServices online_;
   std::unique_ptr<engine::Content> content_;
+  platform::NoConsentNeeded consent_;
   engine::World world_;
+  online::HouseAds ads_;
 };
 
 }  // namespace app

@@ -1,0 +1,19 @@
+#include "core/restart.hpp"
+
+#include "core/game_state.hpp"
+#include "core/loading_screen.hpp"
+#include "core/sound_service.hpp"
+#include "menus/hub/hub.hpp"
+
+namespace core {
+
+void restartAtTitle(platform::Settings& settings) {
+  menus::MenuControl::slm = false;
+  settings.set(keys::nextscenes, scenes::title);
+  settings.flush();
+  LoadingControl::Instance->CallNext();
+  AudioControl::Instance->OnButton(AudioControl::clickSound);
+  GameStatesControl::Instance->object().destroy();
+}
+
+}  // namespace core
