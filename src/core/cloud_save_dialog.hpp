@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/behaviour.hpp"
+#include "core/progress_record.hpp"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace core {
+
+/// Shows the device's progress beside the server's, and asks whether one should replace the other.
+class SaveGaemUIControl final : public Behaviour {
+ public:
+  static void describe(engine::Type<SaveGaemUIControl>& type);
+
+  void Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave);
+  void Oke();
+  void cancle();
+
+ private:
+  using Label = engine::Ref<engine::Text>;
+
+  engine::Ref<engine::Object> sev;  ///< The server's column.
+  engine::Ref<engine::Object> nu;   ///< Says that the server has no copy.
+  engine::Ref<engine::Image> img;
+  std::vector<const engine::Sprite*> spr;  ///< What `img` shows for a save, and for a load.
+  Label levelCur, nameCur, gemCur, goldCur;
+  Label levelSer, nameServer, gemSer, goldSer;
+  Label textInfo;  ///< The question.
+  bool isSave = false;
+  std::optional<PlayerInfoSave> p;  ///< The server's record.
+};
+
+}  // namespace core
