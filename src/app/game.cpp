@@ -37,6 +37,7 @@ Game::Game(Options options, const Devices& devices)
   world_.provide<platform::Settings>(settings_);
   world_.provide<platform::Reminders>(reminders_);
   world_.provide<platform::Dispatcher>(dispatcher_);
+  world_.provide<platform::SafeArea>(safeArea_);
   world_.provide<platform::Accounts>(online_.accounts);
   world_.provide<platform::Documents>(online_.documents);
   world_.provide<platform::RemoteSettings>(online_.remoteSettings);

@@ -13,6 +13,7 @@
 #include "platform/network.hpp"
 #include "platform/online/online_services.hpp"
 #include "platform/reminders.hpp"
+#include "platform/safe_area.hpp"
 #include "platform/settings.hpp"
 #include "platform/storage/data_folder.hpp"
 
@@ -59,6 +60,7 @@ class Game {
   platform::Settings settings_;
   platform::Reminders reminders_;
   platform::Dispatcher dispatcher_;
+  platform::SafeArea safeArea_;
   platform::OnlineServices online_;
   std::unique_ptr<engine::Content> content_;
   platform::NoConsentNeeded consent_;

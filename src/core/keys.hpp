@@ -98,6 +98,7 @@ inline constexpr IntKey countlose{"countlose"};
 inline constexpr IntKey firstlose{"firstlose"};      ///< 1 once the first defeat's tutorial was shown.
 inline constexpr IntKey selecttower{"selecttower"};  ///< The chosen floor, from 0.
 inline constexpr StringKey datatower{"datatower"};   ///< The tower's progress as JSON.
+inline constexpr StringKey datatowerBackup{"datatower_backup"};  ///< Its last text that did not parse.
 
 // Records.
 inline constexpr FloatKey timeplayed{"timeplayed"};

@@ -1,6 +1,8 @@
 #include "core/network_notice.hpp"
 #include "engine/base/utf8.hpp"
 #include "engine/ui/text_field.hpp"
+#include "menus/hub/hub.hpp"
+#include "menus/profile/profile.hpp"
 
 namespace core {
 namespace {
@@ -35,6 +37,9 @@ class NameKQRMControl final : public Behaviour {
     if (change) {
       settings().set(keys::nameNv, 1);
       RequestInternet::showIfOffline(*this, object());
+    } else {
+      menus::MenuControl::Instance->profil->renamed();
+      object().destroy();
     }
   }
 

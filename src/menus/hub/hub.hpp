@@ -124,11 +124,13 @@ class MenuControl final : public core::Behaviour {
   void onCreate() override { Instance = this; }
   void onStart() override;
   void onUpdate() override;
+  void fitCamera();
   void placeHero(engine::Vec3 stand);
   void showPanel(engine::Object& panel);
   void goBack();
   void welcome();
-  void actOnWish();
+  bool actOnWish();
+  void makeOffers();
   void unlockSkills();
 
   engine::Ref<engine::Camera> came;

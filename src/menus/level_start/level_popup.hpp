@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/behaviour.hpp"
+#include "core/tuning.hpp"
 
 namespace engine {
 class Image;
@@ -60,6 +61,7 @@ class PopUpSlLevelControl final : public core::Behaviour {
   void showLevel(core::Level level);
   void showFloor(int floor);
   void showStar(std::size_t star, bool earned);
+  void showDrops(const core::BaseRewardedEndGame& table);
   void toggle(std::size_t slot);
   void disarm(std::size_t slot);
   void setArmed(std::size_t slot, bool armed);

@@ -19,6 +19,8 @@ class StaminaControl final : public core::Behaviour {
   bool CheckStamina(int value) const { return Stamina >= value; }
   /// Mind the flag: with `clamp` a gain may pass the cap, and without it the gain stops there.
   void changeStamina(int value, bool clamp);
+  /// Takes the cost of a battle that starts from the menu; false if there is too little.
+  bool pay(int cost);
   double secondsToNextPoint() const { return CurrentTime - time().unscaledNow(); }
 
   int Stamina = 0;  ///< Changed only by `changeStamina`.
@@ -28,6 +30,7 @@ class StaminaControl final : public core::Behaviour {
   void onUpdate() override;
   void onApplicationPause(bool paused) override;
   void catchUp();
+  void startMinute(int secondsGone);
 
   double CurrentTime = 0;  ///< The unscaled time of the next point.
 };

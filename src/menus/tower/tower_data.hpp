@@ -11,6 +11,8 @@
 namespace menus {
 
 inline constexpr int towerFloors = 30;
+/// The player level at which the tower opens.
+inline constexpr int towerPlayerLevel = 10;
 /// The floors from this one up can be reached, but not fought yet.
 inline constexpr int builtTowerFloors = 20;
 
@@ -57,13 +59,16 @@ class TowerBase final : public core::Behaviour {
   const core::BaseRewardedEndGame& rewardOf(core::Level level) const;
 
   ListItemTower listItemTower;
-  std::array<ListRewardedower, towerFloors> listRewardedowers{};
+  std::array<const ListRewardedower*, towerFloors> listRewardedowers{};
 
  private:
   using Tables = std::array<const core::BaseRewardedEndGame*, core::levelsPerMode>;
 
+  void onLoad() override;
   void onCreate() override;
+  static Tables TowerBase::*tablesOf(core::Mode mode);
 
+  std::string tables;  ///< The folder of the tables, which are named "normal12", "tower3" and so on.
   Tables easyReward{}, normalReward{}, hadReward{}, godReward{}, hellgateReward{};
 };
 

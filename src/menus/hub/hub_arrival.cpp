@@ -1,0 +1,119 @@
+// The hub's first frame.
+#include <algorithm>
+
+#include "core/analytics.hpp"
+#include "core/game_state.hpp"
+#include "core/sound_service.hpp"
+#include "engine/ui/image.hpp"
+#include "equipment/upgrades/character_panel.hpp"
+#include "menus/hub/hub.hpp"
+#include "menus/tower/tower_data.hpp"
+
+namespace menus {
+
+namespace keys = core::keys;
+
+namespace {
+
+constexpr float welcomeGold = 100;
+constexpr int tutorialFinished = 2;
+constexpr int levelThatAsksForRating = 10, visitsBetweenRatings = 5;
+
+struct SkillUnlock {
+  keys::IntKey key;
+  int level;
+  const char* userProperty;
+};
+
+constexpr std::array skillUnlocks{
+    SkillUnlock{keys::ulskill2, 6, "Level_EnchantHand_Skill"},
+    SkillUnlock{keys::ulPassiveskill1, 10, "Level_GoldGain_Skill"},
+    SkillUnlock{keys::ulskill3, 12, "Level_RollingSmash_Skill"},
+    SkillUnlock{keys::ulPassiveskill2, 20, "Level_MaxHp_Skill"},
+    SkillUnlock{keys::ulPassiveskill3, 30, "Level_Crit_Skill"},
+};
+
+/// Whether the wish was made; it is not any more.
+bool take(engine::RunStatic<bool>& wish) { return std::exchange(*wish, false); }
+
+}  // namespace
+
+void MenuControl::onStart() {
+  isDrag = false;
+  time().scale = 1;
+  wincount = 0;
+  settings().set(keys::unlockleveleasy, core::levelsPerMode);
+  fitCamera();
+
+  setGold(settings().get(keys::gold));
+  setGem(settings().get(keys::gem));
+  setStamina(settings().get(keys::stamina));
+  CreatePlayer(settings().get(keys::indexbody));
+  core::GameStatesControl::Instance->gameState = core::GameState::menu;
+  ShowCharMenu();
+  twerBt->sprite = sprTower[settings().get(keys::levelnv) >= towerPlayerLevel ? 0 : 1];
+
+  if (settings().get(keys::ftur) == 0) {
+    welcome();
+  } else if (!actOnWish()) {
+    makeOffers();
+  }
+
+  core::AudioControl::Instance->OpenMusic(core::AudioControl::menuMusic);
+  unlockSkills();
+  settings().flush();
+  CheckEnableButtonSpecialPack();
+}
+
+/// The first visit, after the tutorial battle.
+void MenuControl::welcome() {
+  setGold(welcomeGold);
+  core::AnalyticsControl::Instance->LogEvent("endtutorial");
+  settings().set(keys::ftur, 1);
+  settings().set(keys::tur, tutorialFinished);
+  isFirst = true;
+}
+
+/// Opens the first thing that another scene asked for. The other wishes wait for the next visit.
+bool MenuControl::actOnWish() {
+  if (take(openUpgrade)) {
+    UpgreadBt(equipment::CharacterTab::statTab);
+  } else if (take(openinventory)) {
+    InventoryBt(0);
+  } else if (take(openskill)) {
+    UpgreadBt(equipment::CharacterTab::skillTab);
+  } else if (take(slm)) {
+    Campain(0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MenuControl::makeOffers() {
+  if (settings().get(keys::rate) == 0 && settings().get(keys::countrate) < 1 &&
+      settings().get(keys::unlocklevelnormal) >= levelThatAsksForRating) {
+    Rate();
+    settings().set(keys::countrate, visitsBetweenRatings);
+    return;
+  }
+  settings().add(keys::countrate, -1);
+  if (settings().get(keys::tur) < tutorialFinished) settings().set(keys::tur, tutorialFinished);
+  isFirst = true;
+}
+
+/// The dash, and at most one more skill to a visit.
+void MenuControl::unlockSkills() {
+  if (settings().get(keys::ulPassiveskill5) == 0) {
+    settings().set(keys::ulPassiveskill5, 1);
+    settings().set(keys::Passiveskill5, 1);
+    core::AnalyticsControl::Instance->SetUserProperties("Level_Dash_Skill", "1");
+  }
+  const auto next =
+      std::ranges::find(skillUnlocks, 0, [&](const SkillUnlock& skill) { return settings().get(skill.key); });
+  if (next == skillUnlocks.end() || settings().get(keys::levelnv) < next->level) return;
+  settings().set(next->key, 1);
+  core::AnalyticsControl::Instance->SetUserProperties(next->userProperty, "1");
+}
+
+}  // namespace menus

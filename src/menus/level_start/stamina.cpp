@@ -1,0 +1,80 @@
+#include "menus/level_start/stamina.hpp"
+
+#include "core/dates.hpp"
+#include "core/numbers.hpp"
+#include "engine/ui/text.hpp"
+#include "menus/hub/hub.hpp"
+
+namespace menus {
+
+REGISTER_COMPONENT(StaminaControl);
+REGISTER_COMPONENT(freePackStamina);
+
+namespace keys = core::keys;
+
+namespace {
+
+constexpr int secondsPerPoint = 60;
+
+}  // namespace
+
+void StaminaControl::changeStamina(int value, bool clamp) {
+  const int sum = core::truncate(static_cast<double>(Stamina) + value);
+  if (clamp || value < 0) {
+    Stamina = sum;
+  } else if (value > 0 && Stamina <= cap) {
+    Stamina = std::clamp(sum, 0, cap);
+  }
+  settings().set(keys::stamina, static_cast<float>(Stamina));
+  if (MenuControl::Instance) MenuControl::Instance->setStamina(static_cast<float>(Stamina));
+}
+
+bool StaminaControl::pay(int cost) {
+  if (!CheckStamina(cost)) return false;
+  changeStamina(-cost, false);
+  return true;
+}
+
+void StaminaControl::onCreate() {
+  Instance = this;
+  catchUp();
+}
+
+void StaminaControl::onUpdate() {
+  if (secondsToNextPoint() > engine::Time::tolerance) return;
+  changeStamina(1, false);
+  startMinute(0);
+}
+
+void StaminaControl::onApplicationPause(bool paused) {
+  if (!paused) catchUp();
+}
+
+void StaminaControl::catchUp() {
+  const auto lastPoint = core::parseDate(settings().get(keys::TimeStamina), core::Zone::utc);
+  Stamina = lastPoint ? core::truncate(settings().get(keys::stamina)) : cap;
+  // A clock that was set back takes nothing away.
+  const std::int64_t away =
+      lastPoint ? core::truncate64(std::max(0.0, core::secondsBetween(*lastPoint, wallTime()))) : 0;
+  changeStamina(core::truncate(static_cast<double>(away / secondsPerPoint)), false);
+  startMinute(static_cast<int>(away % secondsPerPoint));
+}
+
+void StaminaControl::startMinute(int secondsGone) {
+  CurrentTime = time().unscaledNow() + secondsPerPoint - secondsGone;
+  settings().set(keys::TimeStamina,
+                 core::dateText(wallTime() - std::chrono::seconds{secondsGone}, core::Zone::utc));
+}
+
+void freePackStamina::describe(engine::Type<freePackStamina>& type) {
+  type.field("TimeText", &freePackStamina::TimeText);
+}
+
+void freePackStamina::onUpdate() {
+  const StaminaControl& stamina = *StaminaControl::Instance;
+  TimeText->setText(stamina.Stamina >= StaminaControl::cap
+                        ? "Full"
+                        : "00 : " + std::to_string(core::truncate(stamina.secondsToNextPoint())));
+}
+
+}  // namespace menus
