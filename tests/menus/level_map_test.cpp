@@ -1,0 +1,154 @@
+#include "menus/level_start/power_ups.hpp"
+#include "menus/level_start/stamina.hpp"
+#include "menus/tower/tower_data.hpp"
+#include "support/menu_test.hpp"
+
+namespace {
+
+namespace keys = core::keys;
+using core::Mode;
+using menus::PowerUpControl;
+using LevelMap = support::MenuTest;
+using Tower = support::MenuTest;
+
+void setStamina(int value) {
+  menus::StaminaControl& stamina = *menus::StaminaControl::Instance;
+  stamina.changeStamina(value - stamina.Stamina, true);
+}
+
+TEST_F(LevelMap, OpensOnTheChosenLevelAndKeepsLockedThingsShut) {
+  save().set(keys::unlocklevelgod, 25);
+  save().set(keys::selectmap, "mapgod25");
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.wait(0.5f);
+  EXPECT_TRUE(isShown("level5/Marker"));
+  EXPECT_EQ(textOf("level5/Body/Number"), "3-5");
+  EXPECT_FALSE(driver.findControl("SelectLevelControl.Next"));
+  driver.tap("Land/level6");
+  EXPECT_FALSE(isShown("LevelPopup"));
+
+  driver.tap("SelectLevelControl.OpenMode(hard)");
+  EXPECT_TRUE(driver.shows("after completing Normal Mode."));
+  back();
+  EXPECT_TRUE(isShown("god/Shown"));
+  driver.tap("SelectLevelControl.OpenMode(easy)");
+  EXPECT_EQ(textOf("level10/Body/Number"), "3-10");
+  EXPECT_FALSE(isShown("Marker"));
+  driver.tap("SelectLevelControl.OpenMode(god)");
+  EXPECT_TRUE(isShown("level5/Marker"));
+}
+
+TEST_F(LevelMap, AChosenLevelThatDoesNotParseOpensTheFirstWorld) {
+  save().set(keys::selectmap, "mapgod99x");
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.wait(0.5f);
+  EXPECT_EQ(textOf("level1/Body/Number"), "1-1");
+  EXPECT_TRUE(isShown("normal/Shown"));
+}
+
+TEST_F(LevelMap, AChestPaysOnceAndAVideoTriplesIt) {
+  for (int level = 11; level <= 17; ++level) save().set(keys::countStar(Mode::normal, level), 3);
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.tap("SelectLevelControl.Next");
+  EXPECT_TRUE(driver.shows("21/30"));
+  driver.tap("StarBar/Chest30");
+  EXPECT_EQ(save().get(keys::gem), 0);
+
+  driver.tap("StarBar/Chest20");
+  const float gold = save().get(keys::gold);
+  EXPECT_GT(gold, 0);
+  EXPECT_EQ(save().getInt("getnormal120"), 1);
+  EXPECT_FALSE(save().hasUnflushedChanges());
+  driver.wait(1);
+  driver.tap("OpenChestControl.ShowRewarded");
+  driver.wait(5.2f);
+  driver.tap("AdCard.Close");
+  driver.step(3);
+  EXPECT_FALSE(isShown("Marker")) << "the chosen level lies in another world";
+
+  driver.tap("StarBar/Chest20");
+  EXPECT_FALSE(isShown("ChestPopup"));
+  EXPECT_FLOAT_EQ(save().get(keys::gold), 3 * gold);
+  EXPECT_EQ(save().get(keys::gem), 30);
+}
+
+TEST_F(LevelMap, PowerUpsArmOnlyWhenOwnedAndOnlyWhileThePopupIsOpen) {
+  save().set(keys::powerupAttack, 2);
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.tap("Land/level1");
+  driver.tap("PopUpSlLevelControl.OnPOwerDefense");
+  EXPECT_TRUE(driver.shows("Increase 30% Armor."));
+  EXPECT_FALSE(PowerUpControl::powerUpDefense);
+  for (const bool armed : {true, false, true}) {
+    driver.tap("PopUpSlLevelControl.OnPOwerAttack");
+    EXPECT_EQ(*PowerUpControl::powerUpAttack, armed);
+    EXPECT_EQ(textOf("Power0/Badge/Count"), "2");
+  }
+  back();
+  EXPECT_FALSE(PowerUpControl::powerUpAttack);
+}
+
+TEST_F(LevelMap, ALevelCostsTenStaminaAndStartsItsWorldsScene) {
+  save().set(keys::unlocklevelnormal, 11);
+  save().set(keys::countlose, 2);
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.tap("SelectLevelControl.Next");
+  driver.tap("Land/level1");
+  setStamina(9);
+  driver.tap("SelectLevelControl.Play");
+  EXPECT_EQ(save().get(keys::stamina), 9);
+  if (!driver.findControl("SelectLevelControl.Play")) back();
+
+  setStamina(10);
+  driver.tap("SelectLevelControl.Play");
+  driver.waitForScene("GamePlay 1");
+  EXPECT_EQ(save().get(keys::stamina), 0);
+  EXPECT_EQ(save().get(keys::lose3times), "mapnormal11");
+  EXPECT_EQ(save().get(keys::countlose), 0);
+}
+
+TEST_F(Tower, OpensAtLevelTenAndKeepsADamagedRecordAside) {
+  save().set(keys::levelnv, 9);
+  save().set(keys::datatower, R"({"itemTowers":[],"indexTower":7})");
+  enter();
+  EXPECT_EQ(save().get(keys::datatowerBackup), R"({"itemTowers":[],"indexTower":7})");
+  driver.tap("MenuControl.EndLessMode");
+  EXPECT_TRUE(driver.shows("unlocked at player level 10."));
+
+  save().set(keys::levelnv, 10);
+  driver.tap("MenuControl.EndLessMode");
+  driver.tap("Content/Row29");
+  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 1");
+}
+
+TEST_F(Tower, AFloorCostsTwentyStaminaAndTheTwentyFirstIsNotBuilt) {
+  menus::ListItemTower record{.indexTower = 20};
+  record.itemTowers[19].star = {1, 0, 1};
+  save().set(keys::datatower, record.toJson());
+  save().set(keys::levelnv, 10);
+  enter();
+  driver.tap("MenuControl.EndLessMode");
+  driver.tap("TowerControl.Show");
+  driver.tap("TowerControl.Fight");
+  EXPECT_TRUE(driver.shows("currently in development"));
+  back();
+
+  driver.tap("Content/Row11");
+  EXPECT_TRUE(driver.shows("Level 20<sprite=8><sprite=8>"));
+  EXPECT_TRUE(isShown("Goal2/Check"));
+  EXPECT_FALSE(isShown("Goal1/Check"));
+  driver.tap("TowerControl.Show");
+  setStamina(20);
+  driver.tap("TowerControl.Fight");
+  driver.waitForScene(core::scenes::tower);
+  EXPECT_EQ(save().get(keys::stamina), 0);
+  EXPECT_EQ(save().get(keys::selecttower), 19);
+  EXPECT_EQ(core::GameStatesControl::Instance->gameType, core::GameType::tower);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "menus/goods.hpp"
+#include "menus/level_rules.hpp"
+#include "menus/tower/tower_data.hpp"
+
+namespace {
+
+using core::Mode;
+using namespace menus;
+
+TEST(LevelRules, LabelsAndPayFollowTheLevelPastTheEndOfAMode) {
+  const struct {
+    core::Level asked;
+    const char* label;
+    int gold, experience;
+  } cases[]{
+      {{Mode::god, 17}, "2-7", 870, 29745},    {{Mode::hard, 31}, "1-1", 710, 18705},
+      {{Mode::easy, 31}, "1-1", 110, 105},     {{Mode::hellgate, 31}, "1-1", 1010, 41505},
+      {{Mode::normal, 20}, "2-10", 300, 2100}, {{Mode::normal, 21}, "3-1", 310, 2305},
+  };
+  for (const auto& [asked, label, gold, experience] : cases) {
+    const core::Level level = wrapped(asked);
+    EXPECT_EQ(levelLabel(level.number), label);
+    EXPECT_EQ(winGold(level), gold) << label;
+    EXPECT_EQ(winExperience(level), experience) << label;
+  }
+}
+
+TEST(LevelRules, AChestGrowsWithItsModeWorldAndThreshold) {
+  const ChestPrize prize = chestPrize({.basePriceUp = 2, .valuePriceUp = 0.5f}, Mode::normal, 1, 20);
+  EXPECT_EQ(prize.gold, 22020);
+  EXPECT_EQ(prize.gems, 10);
+}
+
+TEST(Goods, TheLevelGoldValueSumsTheCurvesAndDoesNotOverflow) {
+  const core::BaseGame curve{.basePriceUp = 10, .valuePriceUp = 1};
+  const std::array curves{&curve, &curve, &curve, &curve};
+  EXPECT_EQ(levelGoldValue(curves, 1), 48);
+  EXPECT_FLOAT_EQ(levelGoldValue(curves, 300), 4 * (3000 + 27e6f * 301));
+}
+
+TEST(TowerRecord, KeepsItsStoredFormAndRefusesEveryOtherShape) {
+  ListItemTower record{.indexTower = 2};
+  record.itemTowers[1].star = {1, 0, 1};
+  const std::string json = record.toJson();
+  EXPECT_TRUE(json.starts_with(R"({"itemTowers":[{"star":[0,0,0]},{"star":[1,0,1]},)"));
+  EXPECT_TRUE(json.ends_with(R"(}],"indexTower":2})"));
+  EXPECT_EQ(ListItemTower::parse(json).value().toJson(), json);
+
+  const std::pair<std::string_view, std::string_view> damages[]{{"{", ""},
+                                                                {"[1,0,1]", "[1,0]"},
+                                                                {"[1,0,1]", R"([1,"0",1])"},
+                                                                {R"({"star":[1,0,1]},)", ""},
+                                                                {":2}", ":-1}"},
+                                                                {":2}", ":30}"},
+                                                                {":2}", ":2.5}"},
+                                                                {R"({"star":[1,0,1]})", "7"},
+                                                                {"indexTower", "x"}};
+  for (const auto& [sound, damaged] : damages) {
+    EXPECT_FALSE(ListItemTower::parse(std::string(json).replace(json.find(sound), sound.size(), damaged)))
+        << sound << " -> " << damaged;
+  }
+  EXPECT_FALSE(ListItemTower::parse("[]"));
+}
+
+}  // namespace

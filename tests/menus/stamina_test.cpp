@@ -1,0 +1,52 @@
+#include "menus/level_start/stamina.hpp"
+
+#include "core/dates.hpp"
+#include "support/menu_test.hpp"
+
+namespace {
+
+namespace keys = core::keys;
+using namespace std::chrono_literals;
+using menus::StaminaControl;
+using Stamina = support::MenuTest;
+
+TEST_F(Stamina, OnlyGrantsPassTheCap) {
+  enter();
+  const struct {
+    int before, change;
+    bool clamp;
+    int after;
+  } cases[]{{148, 5, false, 150}, {152, 5, false, 152}, {4, -10, false, -6}, {140, 50, true, 190}};
+  for (const auto& [before, change, clamp, after] : cases) {
+    StaminaControl::Instance->Stamina = before;
+    StaminaControl::Instance->changeStamina(change, clamp);
+    EXPECT_EQ(save().get(keys::stamina), after) << before;
+    EXPECT_EQ(textOf("Wallet/Stamina/Amount"), std::to_string(after));
+  }
+}
+
+TEST_F(Stamina, TimeAwayIsCaughtUpButAClockSetBackTakesNothing) {
+  save().set(keys::TimeStamina, "not a date");
+  enter();
+  EXPECT_EQ(textOf("Stamina/Timer"), "Full");
+  StaminaControl::Instance->changeStamina(-100, false);
+  const auto returnAfter = [&](std::chrono::seconds away) {
+    save().set(keys::TimeStamina, core::dateText(driver.clock.now() - away, core::Zone::utc));
+    driver.game().setPaused(true);
+    driver.game().setPaused(false);
+  };
+
+  returnAfter(200s);
+  EXPECT_EQ(save().get(keys::stamina), 53);
+  driver.wait(2.2f);
+  EXPECT_EQ(textOf("Stamina/Timer"), "00 : 37");
+  driver.wait(38);
+  EXPECT_EQ(save().get(keys::stamina), 54);
+
+  returnAfter(-5h);
+  EXPECT_EQ(save().get(keys::stamina), 54);
+  driver.wait(60.1f);
+  EXPECT_EQ(save().get(keys::stamina), 55);
+}
+
+}  // namespace
