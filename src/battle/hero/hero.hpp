@@ -185,6 +185,8 @@ class PlayerControl : public core::Behaviour {
   void readSkills();
   void flashScreen() const;
   void weighBlow(float scale, float bonus);
+  void weighAttack(float scale);
+  void weighSkill(float scale, const core::keys::FloatKey& bonus);
 
   const core::BasePlayer* basePlayer = nullptr;
   UpgradeCurves baseGame{};

@@ -1,0 +1,154 @@
+// PlayerControl: his stats, his health and the damage of his blows.
+
+#include "battle/battle_manager.hpp"
+#include "battle/hero/hero.hpp"
+#include "battle/hero/surroundings.hpp"
+#include "core/curves.hpp"
+#include "core/tuning.hpp"
+#include "equipment/gear/gear_generator.hpp"
+#include "menus/level_start/power_ups.hpp"
+
+namespace battle {
+
+using core::GameStatesControl;
+using core::GameType;
+using equipment::CreateGearControl;
+namespace keys = core::keys;
+
+namespace {
+
+constexpr float attackPowerUp = 1.2f, defencePowerUp = 1.3f, healthPowerUp = 1.3f, videoBoost = 1.5f;
+constexpr float secondStarPercent = 15, thirdStarPercent = 5;
+constexpr int mostComboSteps = 15;
+
+int modelOf(const equipment::Gear& gear) { return gear ? gear->indexImage : keys::nothingWorn; }
+
+}  // namespace
+
+void PlayerControl::GetInforPlayer() {
+  const GameStatesControl& game = *GameStatesControl::Instance;
+  if (game.gameType != GameType::trymode) wp = CreateGearControl::GetWeaponChar();
+  hm = CreateGearControl::GetHelmetChar();
+  am = CreateGearControl::GetBodyChar();
+  rg = CreateGearControl::GetRingChar();
+  wi = CreateGearControl::GetWingChar();
+  rtValue = CreateGearControl::getValueGear(wp, hm, am, rg, wi);
+
+  const HeroStats stats = heroStats(*basePlayer, baseGame,
+                                    {.level = level,
+                                     .attacks = settings().get(keys::attacks),
+                                     .shields = settings().get(keys::shields),
+                                     .healths = settings().get(keys::healths),
+                                     .critdamage = settings().get(keys::critdamage),
+                                     .healthPassive = settings().get(keys::Passiveskill2value),
+                                     .criticalPassive = settings().get(keys::Passiveskill3value),
+                                     .vipPower = game.vipCur->boostPower,
+                                     .gear = rtValue});
+  OriDamage = stats.attack;
+  shield = stats.defence;
+  hp = stats.health;
+  CreateDamageSacle = stats.criticalScale;
+  PerScreat = stats.criticalChance;
+  DamageTaken = secondStarPercent * hp / 100;
+  DamageTaken2 = thirdStarPercent * hp / 100;
+}
+
+float PlayerControl::CalculatorBaseDamage(int l) const {
+  return core::growth(basePlayer->baseA, basePlayer->vA, basePlayer->scaleA, static_cast<float>(l));
+}
+
+float PlayerControl::CalculatorBaseDef(int l) const {
+  return core::growth(basePlayer->baseD, basePlayer->vD, basePlayer->scaleD, static_cast<float>(l));
+}
+
+float PlayerControl::CalculatorBaseHp(int l) const {
+  return core::growth(basePlayer->baseH, basePlayer->vH, basePlayer->scaleH, static_cast<float>(l));
+}
+
+void PlayerControl::spendPowerUps() {
+  using menus::PowerUpControl;
+  const auto spend = [this](engine::RunStatic<bool>& armed, const keys::IntKey& owned) {
+    if (!armed) return false;
+    armed = false;
+    settings().add(owned, -1);
+    return true;
+  };
+  if (spend(PowerUpControl::AutoPlay, keys::autoplay)) {
+    AutoPlay = true;
+    display::showAutoPlaySwitch();
+  }
+  if (spend(PowerUpControl::powerUpAttack, keys::powerupAttack)) OriDamage *= attackPowerUp;
+  if (spend(PowerUpControl::powerUpDefense, keys::powerupDefense)) shield *= defencePowerUp;
+  if (spend(PowerUpControl::powerUpHealths, keys::powerupHealths)) hp *= healthPowerUp;
+}
+
+void PlayerControl::readSkills() {
+  countDownSkill1 = settings().get(keys::skill1countdown);
+  countDownSkill2 = settings().get(keys::skill2countdown);
+  countDownSkill3 = settings().get(keys::skill3countdown);
+  const GameType type = GameStatesControl::Instance->gameType;
+  const bool lent = type == GameType::tutorial || type == GameType::trymode;
+  unlockSk1 |= lent || settings().get(keys::ulskill1) > 0;
+  unlockSk2 |= lent || settings().get(keys::ulskill2) > 0;
+  unlockSk3 |= lent || settings().get(keys::ulskill3) > 0;
+}
+
+void PlayerControl::BootPowerup() {
+  OriDamage *= videoBoost;
+  shield *= videoBoost;
+  hp *= videoBoost;
+  _hp = hp;
+  showHealth();
+}
+
+std::optional<MissingPiece> PlayerControl::CheckDo() const {
+  return missingPiece(modelOf(wp), modelOf(hm), modelOf(am),
+                      [](MissingPiece piece) { return CreateGearControl::ownsPiece(piece.kind, piece.set); });
+}
+
+void PlayerControl::showHealth() const { display::showHealth(_hp, hp); }
+
+void PlayerControl::Healing(float v) {
+  if (v <= 0 || _hp >= hp || playerState == PlayerState::die) return;
+  _hp = std::min(hp, _hp + v);
+  if (GameManager::Instance) GameManager::Instance->CreateTextBonusHp(v, center->position());
+  showHealth();
+}
+
+void PlayerControl::hit(float, bool, engine::Vec3) { flashScreen(); }
+void PlayerControl::hit(float) { flashScreen(); }
+void PlayerControl::hit(float, bool) { flashScreen(); }
+
+void PlayerControl::flashScreen() const { display::showHurt(settings().get(keys::enableEff) == 0); }
+
+void PlayerControl::weighBlow(float scale, float bonus) {
+  const float combo = rtValue.DamageCombo * static_cast<float>(currentComboDamage);
+  const float afterSkill = ScaleDamageAfterSkill ? rtValue.DamageAfterSkill : 0;
+  CurrentDame = OriDamage * scale * ((bonus + combo + afterSkill) / 100 + 1);
+}
+
+void PlayerControl::weighAttack(float scale) { weighBlow(scale, settings().get(keys::attack1value)); }
+
+void PlayerControl::weighSkill(float scale, const keys::FloatKey& bonus) {
+  weighBlow(scale, rtValue.DamageSkill + settings().get(bonus));
+}
+
+void PlayerControl::MathfDameA1() { weighAttack(basePlayer->ScaleDA1); }
+void PlayerControl::MathfDameA2() { weighAttack(basePlayer->ScaleDA2); }
+void PlayerControl::MathfDameA3() { weighAttack(basePlayer->ScaleDA3); }
+void PlayerControl::MathfDameJA1() { weighAttack(basePlayer->ScaleDJA1); }
+void PlayerControl::MathfDameJA2() { weighAttack(basePlayer->ScaleDJA2); }
+void PlayerControl::MathfDameDA1() { weighAttack(basePlayer->ScaleDDA1); }
+void PlayerControl::MathfDameS1() { weighSkill(basePlayer->ScaleDS1, keys::skill1value); }
+void PlayerControl::MathfDameS2() { weighSkill(basePlayer->ScaleDS2, keys::skill2value); }
+void PlayerControl::MathfDameS3() { weighSkill(basePlayer->ScaleDS3, keys::skill3value); }
+
+void PlayerControl::ChangeCountComboDamage() {
+  currentComboDamage = std::min(currentComboDamage + 1, mostComboSteps);
+}
+
+bool PlayerControl::rollCritical() const {
+  return static_cast<float>(random().range(0, 100)) <= PerScreat + critalBonus;
+}
+
+}  // namespace battle
