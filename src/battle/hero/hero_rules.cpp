@@ -43,7 +43,8 @@ HeroStats heroStats(const core::BasePlayer& base, const UpgradeCurves& curves, c
 
 float damageThrough(float defence, float hit) {
   const float through = hit * hit / (defence + hit);
-  return through > 0 ? std::trunc(through) : 1;  // Nought through nought is no number, and not above 0 either.
+  return through > 0 ? std::trunc(through)
+                     : 1;  // Nought through nought is no number, and not above 0 either.
 }
 
 int slashLook(int weaponModel) {

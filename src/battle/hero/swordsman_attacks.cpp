@@ -174,7 +174,9 @@ void Player1Control::CreateSlashSkill1(std::string_view name) {
 
 void Player1Control::CreateSlashSkillSword1(std::string_view name) { carry(name, 1); }
 
-void Player1Control::CreateSlashSkill3(std::string_view name) { world().pool("effect").spawn(name, Sword.get()); }
+void Player1Control::CreateSlashSkill3(std::string_view name) {
+  world().pool("effect").spawn(name, Sword.get());
+}
 
 void Player1Control::CallShake() { shakeCamera(); }
 
@@ -198,8 +200,8 @@ void Player1Control::OnSkillBt3() { cast(3, unlockSk3, TimeSkill3, countDownSkil
 
 void Player1Control::cast(int number, bool unlocked, double& readyAt, float cooldown) {
   if (!heroIsFree() || !isReady(unlocked, readyAt) || !acceptAttack) return;
-  const bool possible = number == groundSmash ? isIn({idle, run, dash, jump, jump_down})
-                                              : isGroud && isIn({idle, run, dash});
+  const bool possible =
+      number == groundSmash ? isIn({idle, run, dash, jump, jump_down}) : isGroud && isIn({idle, run, dash});
   if (!possible) return;
   OutDash();
   currentAnimation = fmt::format("Skill{}", number);

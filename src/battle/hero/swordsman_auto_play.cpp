@@ -38,7 +38,9 @@ void Player1Control::followGoSign() {
   playerState == PlayerState::run ? DashBt(true) : holdDirection(true);
 }
 
-bool Player1Control::hasTarget() const { return ETarget && ETarget->enemyState != EnemyBase::EnemyState::die; }
+bool Player1Control::hasTarget() const {
+  return ETarget && ETarget->enemyState != EnemyBase::EnemyState::die;
+}
 
 float Player1Control::distanceTo(const EnemyBase& enemy) const {
   return std::abs(enemy.object().position().x - object().position().x);

@@ -121,8 +121,8 @@ void Player1Control::leaveAfterimage() {
   if (!isIn({jump, jump_down, dash, skill}) || gameState() != GameState::playing) return;
   if (time().now <= TimeVorlan) return;
   TimeVorlan = time().now + TimeVorlanRate;
-  engine::Object& copy =
-      PoolPlayer::Instance->CreatePlayer(fmt::format("Player_Clone{}", settings().get(core::keys::indexbody)));
+  engine::Object& copy = PoolPlayer::Instance->CreatePlayer(
+      fmt::format("Player_Clone{}", settings().get(core::keys::indexbody)));
   copy.setPosition(object().position() + behindHim);
   copy.setRotation(object().rotation());
   copy.get<ClonePlayerControl>().Init(currentAnimation, anim->normalizedTime());
