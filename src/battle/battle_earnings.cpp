@@ -8,6 +8,7 @@
 #include "battle/pickups/gear_drop.hpp"
 #include "battle/results/gear_slot.hpp"
 #include "battle/results/level_up_panel.hpp"
+#include "battle/skill_slots.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "core/analytics.hpp"
 #include "core/curves.hpp"
@@ -28,25 +29,6 @@ using equipment::CreateGearControl;
 
 constexpr int skillPointsPerLevel = 2;
 constexpr int highestDropLevel = 5;
-
-struct SkillSlot {
-  keys::IntKey unlocked;
-  int level;
-};
-
-constexpr std::array<SkillSlot, 6> skillSlots{{{keys::ulskill1, 1},
-                                               {keys::ulskill2, 6},
-                                               {keys::ulPassiveskill1, 10},
-                                               {keys::ulskill3, 12},
-                                               {keys::ulPassiveskill2, 20},
-                                               {keys::ulPassiveskill3, 30}}};
-
-/// The slots open in order, and one at a time.
-void unlockNextSkillSlot(platform::Settings& settings, int level) {
-  const auto next =
-      std::ranges::find(skillSlots, 0, [&](const SkillSlot& s) { return settings.get(s.unlocked); });
-  if (next != skillSlots.end() && level >= next->level) settings.set(next->unlocked, 1);
-}
 
 /// The gear kind that a reward table drops in battle, if any.
 std::optional<int> droppedKind(const core::BaseRewardedEndGame& table) {
