@@ -86,7 +86,8 @@ TEST_F(Battle, ACoinIsTakenOnceItHasLandedAndIsWorthAtLeastOne) {
 TEST_F(Battle, GearThatFindsNoRoomIsNotShownAsReceived) {
   enterEmptyField();
   const auto pickUpSword = [&] {
-    drop<battle::GearInGameControl>("do").Init(overHero(), equipment::CreateGearControl::Instance->CreateFirstGear());
+    drop<battle::GearInGameControl>("do").Init(overHero(),
+                                               equipment::CreateGearControl::Instance->CreateFirstGear());
     driver.wait(1);
   };
   pickUpSword();

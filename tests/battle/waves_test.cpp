@@ -10,7 +10,8 @@ using core::GameState;
 using Waves = support::BattleTest;
 
 Wave waveOf(std::string normal, int kills, float at = 0) {
-  return {.countMission = kills, .MinPosCam = at, .MaxPosCam = at + 1, .TimeRateEnemy = 0.1f, .ListE = normal};
+  return {
+      .countMission = kills, .MinPosCam = at, .MaxPosCam = at + 1, .TimeRateEnemy = 0.1f, .ListE = normal};
 }
 
 TEST_F(Waves, TheSixthWaitsForADeathAndTheMissionClearsTheRestWithPay) {
@@ -98,7 +99,8 @@ TEST_F(Waves, AFloorOfTheTowerIsKilledOutUnderOneClock) {
   };
   ASSERT_TRUE(driver.waitUntil(slaughter, 120));
   EXPECT_TRUE(driver.shows("Kill All Enemies: " + std::to_string(names)));
-  EXPECT_NEAR(budget - waves().timeCountDown, driver.world().time().sinceSceneLoad(), 3) << "one clock, not three";
+  EXPECT_NEAR(budget - waves().timeCountDown, driver.world().time().sinceSceneLoad(), 3)
+      << "one clock, not three";
 }
 
 TEST_F(Waves, TheTowerHoldsFortyAtOnce) {

@@ -91,7 +91,8 @@ TEST(LevelTable, TheMapsAreWhatTheTableAndTheEnemiesTiersMakeOfThem) {
     stored << std::ifstream(assets / path).rdbuf();
     EXPECT_TRUE(stored.str() == text) << path << " is out of date: run ./dev maps";
   }
-  EXPECT_EQ(content->list("templates/map").size(), core::modes.size() * core::levelsPerMode + battle::towerFloors);
+  EXPECT_EQ(content->list("templates/map").size(),
+            core::modes.size() * core::levelsPerMode + battle::towerFloors);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class EnemyBase;
 // Ways to play a battle, and to stage one for a test or a picture.
 namespace playtest {
 
-/// A simple player: walks up to the nearest enemy with the attack held, gathers what lies about, and walks on.
+/// A simple player: walks up to the nearest enemy with the attack held, gathers what lies about, and walks
+/// on.
 class Fighter {
  public:
   enum class Hands { keys, touch };
