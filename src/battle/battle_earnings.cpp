@@ -18,6 +18,7 @@
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "menus/hub/notice.hpp"
+#include "menus/level_rules.hpp"
 #include "online/ads/ads.hpp"
 
 namespace battle {
@@ -29,23 +30,6 @@ using equipment::CreateGearControl;
 
 constexpr int skillPointsPerLevel = 2;
 constexpr int highestDropLevel = 5;
-
-/// The gear kind that a reward table drops in battle, if any.
-std::optional<int> droppedKind(const core::BaseRewardedEndGame& table) {
-  using enum core::BaseRewardedEndGame::Rewared;
-  switch (table.rewaredType) {
-    case weapon:
-      return equipment::kind::weapon;
-    case armor:
-      return equipment::kind::body;
-    case helmet:
-      return equipment::kind::helmet;
-    case ring:
-      return equipment::kind::ring;
-    default:
-      return std::nullopt;
-  }
-}
 
 const core::BaseRewardedEndGame* rewardTable() {
   return WaveManager::Instance ? WaveManager::Instance->rewaredNormal : nullptr;
@@ -102,9 +86,9 @@ void GameManager::showExperience() const {
 void GameManager::CreateDo(engine::Vec3 position) {
   const auto* table = rewardTable();
   if (GameStatesControl::Instance->gameType != core::GameType::campaign || !table) return;
-  const std::optional<int> kind = droppedKind(*table);
+  const std::optional<int> kind = menus::gearKind(table->rewaredType);
   const auto& rows = table->rewaredNormals;
-  if (!kind || rows.empty()) return;
+  if (!kind || kind == equipment::kind::wing || rows.empty()) return;
 
   const float total = std::transform_reduce(rows.begin(), rows.end(), 0.f, std::plus{},
                                             [](const core::RewaredNormal& row) { return row.rate; });

@@ -6,6 +6,7 @@
 #include "core/loading_screen.hpp"
 #include "menus/hub/hub.hpp"
 #include "menus/hub/notice.hpp"
+#include "menus/level_rules.hpp"
 #include "menus/level_start/stamina.hpp"
 
 namespace battle {
@@ -18,13 +19,6 @@ using menus::StaminaControl;
 bool inTower() { return core::GameStatesControl::Instance->gameType == core::GameType::tower; }
 
 int battleCost() { return inTower() ? StaminaControl::floorCost : StaminaControl::levelCost; }
-
-/// The level after another. The last of a difficulty leads to the first of the next.
-core::Level following(core::Level level) {
-  if (level.number < core::levelsPerMode) return {level.mode, level.number + 1};
-  const auto harder = std::min(static_cast<std::size_t>(level.mode) + 1, core::modes.size() - 1);
-  return {core::modes[harder], 1};
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ void GameManager::Next() {
   if (inTower()) {
     settings().add(keys::selecttower, 1);
   } else if (const std::optional<core::Level> finished = WaveInfo::Instace->level()) {
-    const core::Level next = following(*finished);
+    const core::Level next = menus::wrapped({finished->mode, finished->number + 1});
     settings().set(keys::selectmap, core::levelName(next));
     settings().set(keys::nextscenes, core::sceneName(next));
   }

@@ -98,7 +98,7 @@ TEST_F(Battle, GearThatFindsNoRoomIsNotShownAsReceived) {
   }
   pickUpSword();
   EXPECT_EQ(manager().gbase.size(), 1u);
-  EXPECT_TRUE(driver.shows("full"));
+  EXPECT_TRUE(driver.shows("Full slots"));
 }
 
 TEST_F(Battle, TheTowerHasGearToGiveForAVideo) {

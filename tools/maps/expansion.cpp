@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.hpp"
 #include "maps/map_text.hpp"
 #include "maps/wave_generator.hpp"
+#include "menus/level_rules.hpp"
 
 namespace maps {
 namespace {
@@ -148,8 +149,7 @@ std::map<std::string, std::string> expand(const LevelTable& table, const TierOf&
       forRow(name, [&] {
         const std::optional<core::Level> level = core::parseLevel("map" + name);
         if (!level) throw std::invalid_argument("there is no such level");
-        const std::string title = fmt::format("{} {}-{}", table.worlds.at(level->world()), level->world() + 1,
-                                              (level->number - 1) % core::levelsPerWorld + 1);
+        const std::string title = table.worlds.at(level->world()) + " " + menus::levelLabel(level->number);
         maps += mapText("map" + name, {title, number, mode, row.power, "rewaredNormal: data/rewards/" + name},
                         campaignWaves(row, paceOf(table, row), tierOf, seedOf(name)));
         rewards += levelRewardText(name, row, table.dropFalloff);
