@@ -1,3 +1,4 @@
+#include "equipment/gear/gear.hpp"
 #include "gallery.hpp"
 #include "menus/hub/hub.hpp"
 #include "menus/hub/notice.hpp"
