@@ -15,7 +15,7 @@ void InfoSkillControl::describe(engine::Type<InfoSkillControl>& type) {
   type.field("requireLevel", &I::requireLevel).field("Level", &I::Level);
   type.field("CurrentText", &I::CurrentText).field("valueTxt", &I::valueTxt);
   type.field("goldText", &I::goldText).field("coin", &I::coin_).field("Goldbt", &I::Goldbt);
-  type.field("LevelImg", &I::LevelImg).field("sprlvp", &I::sprlvp);
+  type.field("LevelImg", &I::LevelImg).field("sprlvp", &I::sprlvp).field("padlock", &I::padlock_);
 }
 
 void InfoSkillControl::ChangeUI(const engine::Sprite* icon, const SkillTable& skill, int level,
@@ -25,6 +25,7 @@ void InfoSkillControl::ChangeUI(const engine::Sprite* icon, const SkillTable& sk
   goldText->setText(mastered ? "Max" : core::compact(gold));
   coin_->setActive(!mastered);
   requireLevel->setText(mastered ? "" : "Require 1 skill point.");
+  padlock_->setActive(false);
   Goldbt->interactable = true;
 }
 
@@ -33,6 +34,7 @@ void InfoSkillControl::ChangeUI(const engine::Sprite* icon, const SkillTable& sk
   goldText->setText("Locked");
   coin_->setActive(false);
   requireLevel->setText(skill.dieukien);
+  padlock_->setActive(true);
   Goldbt->interactable = false;
 }
 

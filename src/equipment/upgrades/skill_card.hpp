@@ -32,7 +32,8 @@ class InfoSkillControl final : public core::Behaviour {
   Label NameSkill, InforSkill, requireLevel, Level;
   Label CurrentText, valueTxt;  ///< The labels, and their values.
   Label goldText;
-  engine::Ref<engine::Object> coin_;  ///< Beside a price.
+  engine::Ref<engine::Object> coin_;     ///< Beside a price.
+  engine::Ref<engine::Object> padlock_;  ///< In place of a locked skill's numbers.
   engine::Ref<engine::Button> Goldbt;
   engine::Ref<engine::Object> LevelImg;       ///< Holds a pip for each level, and no other picture.
   std::vector<const engine::Sprite*> sprlvp;  ///< The pip of each skill.
