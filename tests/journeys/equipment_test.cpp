@@ -3,55 +3,44 @@
 #include "battle/hero/hero.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "equipment/inventory/gear_trade.hpp"
-#include "playtest/shortcuts.hpp"
+#include "support/menu_test.hpp"
 
 namespace equipment {
 namespace {
 
 namespace keys = core::keys;
 
-/// A returning player in the menu.
-class InTheMenu : public testing::Test {
+class InTheMenu : public support::MenuTest {
  protected:
-  InTheMenu() { playtest::prepareReturningPlayer(driver); }
-  void TearDown() override { EXPECT_EQ(driver.errors(), 0); }
-
-  void enter(float gold, float gems = 0) {
-    settings().set(keys::gold, gold);
-    settings().set(keys::gem, gems);
-    playtest::enterMenu(driver);
+  void enterWith(float gold, float gems = 0) {
+    save().set(keys::gold, gold);
+    save().set(keys::gem, gems);
+    enter();
   }
   static Gear own(int kind, int model) {
     Gear item = CreateGearControl::Instance->CreateGear(model, kind, CreateGearControl::rareRoll, 0);
     AddGearControl::AddGear(item);
     return item;
   }
-  /// Whether the text at the end of this path is on the screen.
-  bool showsTextAt(std::string_view path) {
-    return std::ranges::any_of(driver.texts(), [&](const auto& text) { return text.path.ends_with(path); });
-  }
-  platform::Settings& settings() { return driver.settings(); }
   static battle::PlayerControl& hero() { return *battle::PlayerControl::Instance; }
-
-  playtest::Driver driver;
 };
 
 using EquipmentScreen = InTheMenu;
 using CharacterPanel = InTheMenu;
 
 TEST_F(EquipmentScreen, ASwordIsWornUpgradedAndTakenOff) {
-  enter(19 + 47);
+  enterWith(19 + 47);
   const Gear sword = own(kind::weapon, 0);
   const float bareAttack = hero().OriDamage;
   driver.tap("MenuControl.InventoryBt");
-  EXPECT_EQ(settings().get(keys::newgear), 0);
+  EXPECT_EQ(save().get(keys::newgear), 0);
   driver.tap("GearUIControl.ShowHelmet");
   EXPECT_TRUE(driver.shows("Item can be dropped"));
 
   driver.tap("Grid/Item1");
-  EXPECT_EQ(showsTextAt("Property2/Line"), sword->indexProperties.size() > 1);
+  EXPECT_EQ(isShown("Property2"), sword->indexProperties.size() > 1);
   driver.tap("InfoGearUIControl.Equid");
-  EXPECT_EQ(settings().get(keys::indexweapon), 0);
+  EXPECT_EQ(save().get(keys::indexweapon), 0);
   EXPECT_TRUE(driver.shows("0/15")) << "the worn item is not in the grid";
   const float armedAttack = hero().OriDamage;
   EXPECT_GE(armedAttack, bareAttack + sword->OriValue);
@@ -59,19 +48,19 @@ TEST_F(EquipmentScreen, ASwordIsWornUpgradedAndTakenOff) {
   driver.tap("GearUIControl.ShowWeapon");
   driver.tap("InfoGearUIControl.UpgradeInchar");
   EXPECT_NEAR(hero().OriDamage, armedAttack + sword->speedUpgrade, 0.001f);
-  EXPECT_TRUE(showsTextAt("WeaponSlot/Picture/Badge/Level"));
+  EXPECT_EQ(textOf("WeaponSlot/Picture/Badge/Level"), "+1");
   driver.tap("InfoGearUIControl.Remove");
-  EXPECT_EQ(settings().get(keys::indexweapon), keys::nothingWorn);
+  EXPECT_EQ(save().get(keys::indexweapon), keys::nothingWorn);
   EXPECT_EQ(hero().OriDamage, bareAttack);
 
   driver.tap("Grid/Item1");
   driver.tap("InfoGearUIControl.Upgrade");
   EXPECT_EQ(sword->levelGear, 1) << "one coin short";
-  EXPECT_EQ(settings().get(keys::gold), 47);
+  EXPECT_EQ(save().get(keys::gold), 47);
 }
 
 TEST_F(EquipmentScreen, AnItemStopsAtLevelTwenty) {
-  enter(1e6f);
+  enterWith(1e6f);
   const Gear ring = own(kind::ring, 0);
   ring->levelGear = maxGearLevel - 1;
   const float price = upgradePrice(*ring);
@@ -82,11 +71,11 @@ TEST_F(EquipmentScreen, AnItemStopsAtLevelTwenty) {
   driver.tap("InfoGearUIControl.Upgrade");
   EXPECT_TRUE(driver.shows("(Max)"));
   EXPECT_EQ(ring->levelGear, maxGearLevel);
-  EXPECT_EQ(settings().get(keys::gold), 1e6f - price);
+  EXPECT_EQ(save().get(keys::gold), 1e6f - price);
 }
 
 TEST_F(EquipmentScreen, SellingSparesWhatIsWornOrLocked) {
-  enter(0);
+  enterWith(0);
   for (const int model : {11, 1, 5, 9}) own(kind::weapon, model);
   AddGearControl::EquidWeapon(own(kind::weapon, 0), nullptr);
   driver.tap("MenuControl.InventoryBt");
@@ -94,11 +83,11 @@ TEST_F(EquipmentScreen, SellingSparesWhatIsWornOrLocked) {
   driver.tap("InfoGearUIControl.LockG");
   driver.tap("InfoGearUIControl.Sell");
   driver.tap("InfoGearUIControl.Close");
-  EXPECT_EQ(settings().get(keys::gem), 0);
+  EXPECT_EQ(save().get(keys::gem), 0);
 
   driver.tap("GearUIControl.SellAll");
   driver.tap("MenuControl.Collect");
-  EXPECT_EQ(settings().get(keys::gem), 1 + 2 + 3);
+  EXPECT_EQ(save().get(keys::gem), 1 + 2 + 3);
   driver.tap("GearUIControl.SellAll");
   driver.wait(1);
   EXPECT_FALSE(driver.findControl("MenuControl.Collect")) << "nothing is left to sell";
@@ -106,13 +95,13 @@ TEST_F(EquipmentScreen, SellingSparesWhatIsWornOrLocked) {
   driver.tap("Grid/Item1");
   driver.tap("InfoGearUIControl.LockG");
   driver.tap("InfoGearUIControl.Sell");
-  EXPECT_EQ(settings().get(keys::gem), 6 + 3);
+  EXPECT_EQ(save().get(keys::gem), 6 + 3);
   EXPECT_EQ(AddGearControl::owned(kind::weapon).size(), 1u);
 }
 
 TEST_F(EquipmentScreen, AutoEquipWearsTheBestAndWingsWaitForLevelFifteen) {
-  settings().set(keys::levelnv, wingLevel - 1);
-  enter(0);
+  save().set(keys::levelnv, wingLevel - 1);
+  enterWith(0);
   for (const int kind : kind::all) own(kind, 0), own(kind, 5);
   driver.tap("MenuControl.InventoryBt");
   driver.tap("GearUIControl.AutoEquid");
@@ -127,58 +116,78 @@ TEST_F(EquipmentScreen, AutoEquipWearsTheBestAndWingsWaitForLevelFifteen) {
   driver.tap("InfoGearUIControl.Equid");
   EXPECT_TRUE(driver.shows("player level 15"));
   EXPECT_FALSE(hero().wi);
-  settings().set(keys::levelnv, wingLevel);
+  save().set(keys::levelnv, wingLevel);
   driver.tap("InfoGearUIControl.Equid");
   EXPECT_EQ(hero().wing->name, "wing5");
 }
 
 TEST_F(CharacterPanel, StatsCostGoldAndEveryFifthLevelGems) {
-  settings().set(keys::healths, 3);
-  enter(1000, 10);
+  save().set(keys::healths, 3);
+  enterWith(1000, 10);
   driver.tap("MenuControl.UpgreadBt(0)");
   driver.tap("Health/Buy");
-  const float goldLeft = settings().get(keys::gold);
+  const float goldLeft = save().get(keys::gold);
   EXPECT_LT(goldLeft, 1000);
   driver.tap("Health/Buy");
-  EXPECT_EQ(settings().get(keys::gem), 0);
-  EXPECT_EQ(settings().get(keys::gold), goldLeft);
+  EXPECT_EQ(save().get(keys::gem), 0);
+  EXPECT_EQ(save().get(keys::gold), goldLeft);
   EXPECT_TRUE(driver.shows("Lv.6"));
 
-  settings().set(keys::gold, 1);
+  save().set(keys::gold, 1);
   driver.tap("Health/Buy");
   driver.restart();
-  EXPECT_EQ(settings().get(keys::healths), 5);
-  EXPECT_EQ(settings().get(keys::gold), 1);
+  EXPECT_EQ(save().get(keys::healths), 5);
+  EXPECT_EQ(save().get(keys::gold), 1);
+}
+
+TEST_F(CharacterPanel, DotsTellWhatIsAffordable) {
+  enterWith(0);
+  EXPECT_FALSE(isShown("Dock/Upgrade/Dot"));
+  hub().setGold(1000);
+  EXPECT_TRUE(isShown("Dock/Upgrade/Dot"));
+
+  for (const auto& stat : {keys::attacks, keys::shields, keys::healths, keys::critdamage})
+    save().set(stat, 4);
+  hub().setGold(1000);
+  EXPECT_FALSE(isShown("Dock/Upgrade/Dot")) << "the stats want gems, and the skills a point";
+  save().set(keys::skillpoint, 1);
+  hub().setGold(1000);
+  EXPECT_TRUE(isShown("Dock/Upgrade/Dot"));
+
+  driver.tap("MenuControl.UpgreadBt(0)");
+  EXPECT_TRUE(isShown("SkillTab/Dot"));
+  driver.tap("CharacterTab.SkillBt");
+  EXPECT_FALSE(isShown("SkillTab/Dot"));
 }
 
 TEST_F(CharacterPanel, ASkillLevelTakesGoldAndAPoint) {
-  settings().set(keys::skillpoint, 3);
-  settings().set(keys::attack1, 19);
-  enter(1e6f);
+  save().set(keys::skillpoint, 3);
+  save().set(keys::attack1, 19);
+  enterWith(1e6f);
   driver.tap("MenuControl.UpgreadBt(0)");
   driver.tap("CharacterTab.SkillBt");
-  EXPECT_EQ(settings().get(keys::skill1countdown), 30) << "the tables start from a new player's values";
-  EXPECT_EQ(settings().get(keys::Passiveskill5value), 3);
+  EXPECT_EQ(save().get(keys::skill1countdown), 30) << "the tables start from a new player's values";
+  EXPECT_EQ(save().get(keys::Passiveskill5value), 3);
   driver.tap("SkillUIControl.BuyGold");
   driver.tap("SkillUIControl.BuyGold");
-  EXPECT_EQ(settings().get(keys::attack1), 20);
+  EXPECT_EQ(save().get(keys::attack1), 20);
   EXPECT_TRUE(driver.shows("Max"));
 
   driver.tap("Row/skill3");
   EXPECT_TRUE(driver.shows("Locked"));
   driver.tap("Row/skill1");
   driver.tap("SkillUIControl.BuyGold");
-  EXPECT_GT(settings().get(keys::skill1value), 0);
-  EXPECT_LT(settings().get(keys::skill1countdown), 30);
+  EXPECT_GT(save().get(keys::skill1value), 0);
+  EXPECT_LT(save().get(keys::skill1countdown), 30);
   driver.tap("Row/Passiveskill5");
   driver.tap("SkillUIControl.BuyGold");
-  EXPECT_EQ(settings().get(keys::Passiveskill5value), 2.9f);
+  EXPECT_EQ(save().get(keys::Passiveskill5value), 2.9f);
 
-  const float goldLeft = settings().get(keys::gold);
+  const float goldLeft = save().get(keys::gold);
   driver.tap("SkillUIControl.BuyGold");
   EXPECT_TRUE(driver.shows("No Skillpoint"));
-  EXPECT_EQ(settings().get(keys::Passiveskill5), 2);
-  EXPECT_EQ(settings().get(keys::gold), goldLeft);
+  EXPECT_EQ(save().get(keys::Passiveskill5), 2);
+  EXPECT_EQ(save().get(keys::gold), goldLeft);
 }
 
 }  // namespace

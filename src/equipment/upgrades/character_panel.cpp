@@ -16,8 +16,16 @@ void CharacterTab::describe(engine::Type<CharacterTab>& type) {
       .field("sprUpgrade", &C::sprUpgrade)
       .field("notiUpgrade", &C::notiUpgrade);
   type.field("imgSkill", &C::imgSkill).field("sprSkill", &C::sprSkill).field("notiSkill", &C::notiSkill);
-  type.field("nameImg", &C::nameImg).field("sprName", &C::sprName);
+  type.field("nameImg", &C::nameImg).field("sprName", &C::sprName).field("covers", &C::covers_);
   type.method("UpgradeBt", &C::UpgradeBt).method("SkillBt", &C::SkillBt).method("Close", &C::Close);
+}
+
+void CharacterTab::onEnable() {
+  if (covers_) covers_->opacity = 0;
+}
+
+void CharacterTab::onDisable() {
+  if (covers_) covers_->opacity = 1;
 }
 
 void CharacterTab::Open(int index) {

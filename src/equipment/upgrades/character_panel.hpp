@@ -33,8 +33,12 @@ class CharacterTab final : public core::Behaviour {
   /// A tab button's picture while its tab is open, and while it is not.
   using TabSprites = std::array<const engine::Sprite*, 2>;
 
+  void onEnable() override;
+  void onDisable() override;
   void showTab(int index);
 
+  engine::Ref<engine::Object>
+      covers_;  ///< Unseen while the panel is open, or its edges would show around it.
   engine::Ref<SkillUIControl> skillUI;
   engine::Ref<UpgradeControl> upgradeControl;
   engine::Ref<engine::Image> imgUpgrade, imgSkill;
