@@ -189,6 +189,7 @@ class Player1Control final : public PlayerControl {
   float CurrentTimeScale = 1;                    ///< What a skill has slowed the game to.
   engine::Ref<engine::Object> slahObj;           ///< The trail of his last blow.
   std::optional<float> depthBeforeGrab_;         ///< Set while the third boss holds him.
+  bool attackKeyHeld_ = false;
 };
 
 }  // namespace battle

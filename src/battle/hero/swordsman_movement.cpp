@@ -112,7 +112,9 @@ void Player1Control::readKeys() {
     if (input.pressed(Key::v)) OnSkillBt3();
     if (input.pressed(Key::space)) OnAttackBt(false);
   }
-  if (input.released(Key::space)) OutAttackBt(false);
+  // Compared with the last frame that he saw, since he misses a release that falls under an advertisement.
+  const bool held = input.held(Key::space);
+  if (std::exchange(attackKeyHeld_, held) && !held) OutAttackBt(false);
 }
 
 // Every frame ----------------------------------------------------------------------------------------------
