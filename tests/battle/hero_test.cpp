@@ -6,7 +6,7 @@
 #include "battle/hud/battle_display.hpp"
 #include "core/tuning.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "equipment/gear/gear.hpp"
 #include "menus/level_start/power_ups.hpp"
 #include "support/battle.hpp"
