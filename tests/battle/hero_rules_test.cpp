@@ -23,7 +23,8 @@ TEST(HeroRules, StatsGrowWithTheLevelAndRoundHalvesToEven) {
 
 TEST(HeroRules, PercentagesRaiseTheHerosOwnStatButNotThePointsOfGear) {
   const core::BasePlayer base{.baseA = 86, .baseD = 10, .baseH = 100};
-  HeroProgress progress{.attacks = 2, .healths = 2, .critdamage = 1, .healthPassive = 50, .criticalPassive = 3};
+  HeroProgress progress{
+      .attacks = 2, .healths = 2, .critdamage = 1, .healthPassive = 50, .criticalPassive = 3};
   progress.vipPower = 5;
   progress.gear = {.Damage = 40, .PerDamage = 10, .PerCrit = 2, .DamageCrit = 14, .PerAmor = 45, .Amor = 7};
   const HeroStats stats = heroStats(base, curves, progress);
@@ -44,7 +45,8 @@ TEST(HeroRules, DefenceSoftensAHit) {
 }
 
 TEST(HeroRules, TheSlashFollowsTheWeaponsSet) {
-  const std::pair<int, int> cases[]{{3, 1}, {4, 2}, {7, 2}, {8, 3}, {11, 3}, {12, 1}, {13, 4}, {14, 5}, {99, 6}};
+  const std::pair<int, int> cases[]{{3, 1},  {4, 2},  {7, 2},  {8, 3}, {11, 3},
+                                    {12, 1}, {13, 4}, {14, 5}, {99, 6}};
   for (const auto& [model, look] : cases) EXPECT_EQ(slashLook(model), look) << model;
 }
 

@@ -281,7 +281,8 @@ TEST_P(HeroAtAWin, PosesOnceOnTheGroundWhateverHeWasDoing) {
   EXPECT_EQ(settings().get(keys::gold), gold);
 }
 
-INSTANTIATE_TEST_SUITE_P(, HeroAtAWin, testing::Values(Key::down, Key::right, Key::up, Key::space, Key::z, Key::x));
+INSTANTIATE_TEST_SUITE_P(, HeroAtAWin,
+                         testing::Values(Key::down, Key::right, Key::up, Key::space, Key::z, Key::x));
 
 TEST_F(Hero, AKeyReleasedDuringAPauseIsNotLeftHeld) {
   enter();
@@ -336,7 +337,8 @@ TEST_F(Hero, AReusedHeroWearsOnlyHisNewLooks) {
   auto& again = PoolPlayer::Instance->CreatePlayer("Player100").get<PlayerControl>();
   again.Init(13, 2, 1, {0, -1.7f, -1}, false);
   EXPECT_EQ(&again, &before);
-  for (const auto& point : {again.Sword, again.headPos, again.WingPos}) EXPECT_EQ(point->children().size(), 1);
+  for (const auto& point : {again.Sword, again.headPos, again.WingPos})
+    EXPECT_EQ(point->children().size(), 1);
   EXPECT_EQ(again.wpon->name, "weapon13");
 
   again.wp = std::make_shared<equipment::GearBase>();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -88,17 +89,17 @@ std::array<double, 2> translation(const Attributes& attributes) {
 /// An SVG file, drawn in its own coordinates.
 class Drawing {
  public:
-  Drawing(const std::string& svg, Box view) : viewport_{view.x, view.y, view.width, view.height} {
-    GError* error = nullptr;
-    handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    check(error);
-  }
+  Drawing(const std::string& svg, Box view)
+      : handle_(parse(svg)),
+        unfiltered_(parse(std::regex_replace(svg, std::regex(R"(\sfilter="[^"]*")"), ""))),
+        viewport_{view.x, view.y, view.width, view.height} {}
 
   /// Generous bounds of what a piece draws; empty for a bone.
   Box reach(const std::string& id) const {
     RsvgRectangle ink{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(handle_.get(), ("#" + id).c_str(), &viewport_, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(unfiltered_.get(), ("#" + id).c_str(), &viewport_, &ink, nullptr,
+                                       &error);
     check(error);
     if (ink.width <= 0 && ink.height <= 0) return {};
     return {std::floor(ink.x) - inkMargin, std::floor(ink.y) - inkMargin,
@@ -127,7 +128,18 @@ class Drawing {
   }
 
  private:
-  std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle_{nullptr, g_object_unref};
+  using Handle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
+
+  static Handle parse(const std::string& svg) {
+    GError* error = nullptr;
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                  g_object_unref);
+    check(error);
+    return handle;
+  }
+
+  Handle handle_;
+  Handle unfiltered_;  ///< For measuring: librsvg finds no bounds for what stands under a filter.
   RsvgRectangle viewport_;
 };
 
