@@ -70,7 +70,7 @@ void Walker::beginAttack(std::string_view clip) {
 
 void Walker::Idle() {
   if (dead()) return;
-  faceHero();
+  if (traits_.turnsAtRest) faceHero();
   enter(EnemyState::idle, "Idle");
   waitForAttack(ClampTimeAttack);
 }
@@ -87,18 +87,22 @@ void Walker::MoveBack() {
 
 void Walker::OutRun() {
   if (enemyState == EnemyState::run) {
-    faceHero();
-    if (heroInReach()) attackOnArrival();
-  } else if (enemyState == EnemyState::moveback && retreatIsOver()) {
+    closeIn();
+  } else if (enemyState == EnemyState::moveback && (distanceToHero() >= distanceBack || atEndOfField())) {
     random().range(0, traits_.restOdds + 1) < traits_.restOdds ? Idle() : CallRun();
   }
 }
 
-bool Walker::retreatIsOver() const {
+void Walker::closeIn() {
+  if (dead()) return;
+  faceHero();
+  if (heroInReach()) attackOnArrival();
+}
+
+bool Walker::atEndOfField() const {
   const battle::CameraControl& camera = *battle::CameraControl::Instance;
   const float x = object().position().x;
-  return distanceToHero() >= distanceBack || x >= camera.MaxX + retreatMargin ||
-         x <= camera.minX - retreatMargin;
+  return x >= camera.MaxX + retreatMargin || x <= camera.minX - retreatMargin;
 }
 
 void Walker::OutAttack() {
@@ -113,6 +117,10 @@ void Walker::OutIdle() {
 void Walker::OutHit() {
   if (dead()) return;
   if (rbody) rbody->velocity = {0, 0};
+  recover();
+}
+
+void Walker::recover() {
   if (isAttack) return attackAfterWait();
   heroInReach() ? Idle() : CallRun();
 }
@@ -125,8 +133,8 @@ void Walker::hit(float value, Vec3 PosAttack, bool isCreat) {
   EnemyBase::hit(value, PosAttack, isCreat);
   showSpark(traits_.swordSpark);
   if (hp <= 0) return die();
-  const bool open =
-      enemyState == EnemyState::idle || enemyState == EnemyState::run || enemyState == EnemyState::moveback;
+  const bool open = (enemyState == EnemyState::idle && traits_.staggersAtRest) ||
+                    enemyState == EnemyState::run || enemyState == EnemyState::moveback;
   if (open && yields(traits_.toStagger)) {
     interrupt(EnemyState::hit, "Behit", object().position().x >= PosAttack.x ? staggerSpeed : -staggerSpeed);
   }
@@ -137,7 +145,9 @@ void Walker::hit(float value, bool isFall, bool isCreat) {
   EnemyBase::hit(value, isFall, isCreat);
   showSpark(traits_.heavySpark);
   if (hp <= 0) return die();
-  if (isFall && enemyState != EnemyState::spawn && yields(traits_.toKnockDown)) {
+  const bool open =
+      enemyState != EnemyState::spawn && (enemyState != EnemyState::attack || traits_.fallsInAttack);
+  if (isFall && open && yields(traits_.toKnockDown)) {
     interrupt(EnemyState::fall, "Knockdown", 0);
   }
 }

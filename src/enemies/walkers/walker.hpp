@@ -14,8 +14,11 @@ struct WalkerTraits {
   Yields toStagger = Yields::always;
   HitSpark swordSpark = HitSpark::at(0, 0.35f);  ///< Of a blow from a position,
   HitSpark heavySpark = HitSpark::at(0, 0.35f);  ///< and of one that may knock down.
-  int restOdds = 1;       ///< To one, that a retreat ends in a rest and not a new approach.
-  bool twoDeaths = true;  ///< Has the clips "Die0" and "Die1" rather than "Die".
+  int restOdds = 1;            ///< To one, that a retreat ends in a rest and not a new approach.
+  bool twoDeaths = true;       ///< Has the clips "Die0" and "Die1" rather than "Die".
+  bool turnsAtRest = true;     ///< Faces the hero when it starts to wait.
+  bool staggersAtRest = true;  ///< Can be staggered while it waits, and not only while it moves.
+  bool fallsInAttack = true;   ///< Can be knocked out of an attack.
 };
 
 /// An enemy that walks up to the hero, strikes, and then waits or steps back. Its clips drive it: they switch
@@ -64,16 +67,21 @@ class Walker : public EnemyBase {
   virtual void reposition() { MoveBack(); }
   /// A blow has staggered it or knocked it down.
   virtual void onInterrupted() {}
+  /// It is back on its feet.
+  virtual void recover();
 
   bool heroInReach() const { return distanceToHero() <= distanceAttack; }
   /// `CallAttack`, with any clip.
   void strike(std::string_view clip);
   /// Attacks wherever the hero is.
   void beginAttack(std::string_view clip);
+  /// The `OutRun` of a kind that never steps back.
+  void closeIn();
+  void drawReach();
+  /// It stands where a retreat must end.
+  bool atEndOfField() const;
 
  private:
-  void drawReach();
-  bool retreatIsOver() const;
   bool yields(Yields rule) const {
     return rule == Yields::always || (rule == Yields::unlessElite && !isBoss);
   }

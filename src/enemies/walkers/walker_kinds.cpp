@@ -10,12 +10,6 @@ REGISTER_COMPONENT(E14Control);
 REGISTER_COMPONENT(E15Control);
 REGISTER_COMPONENT(E16Control);
 
-void E11Control::OutRun() {
-  if (dead()) return;
-  faceHero();
-  if (heroInReach()) CallAttack();
-}
-
 void E11Control::reposition() { heroInFront() ? CallAttack() : CallRun(); }
 
 void E16Control::describe(engine::Type<E16Control>& type) {

@@ -58,7 +58,7 @@ class E11Control final : public Walker {
   static void describe(engine::Type<E11Control>& type) { type.extends<Walker>(); }
   E11Control() : Walker(traits::golem) {}
 
-  void OutRun() override;
+  void OutRun() override { closeIn(); }
 
  private:
   void reposition() override;
