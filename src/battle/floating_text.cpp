@@ -2,6 +2,7 @@
 
 #include "battle/hero/hero_pool.hpp"
 #include "core/numbers.hpp"
+#include "engine/base/run_static.hpp"
 #include "engine/ui/text.hpp"
 
 namespace battle {
@@ -25,8 +26,10 @@ void hpControl::InitBonusHp(float value, Vec3 position) { show("+" + numberText(
 
 void hpControl::show(std::string_view text, Vec3 position) {
   constexpr float nearer = 3;
-  const auto stray = [&](float reach) { return world().cosmeticRandom().range(-reach, reach); };
-  object().setPosition(position + Vec3{stray(scatter.x), stray(scatter.y), -nearer});
+  // Steps of the golden ratio put each number far from the last few.
+  static engine::RunStatic<float> lane;
+  lane = std::fmod(lane + std::numbers::phi_v<float>, 1.f);
+  object().setPosition(position + Vec3{(2 * lane - 1) * scatter, 0, -nearer});
   t->setText(text);
 }
 

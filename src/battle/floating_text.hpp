@@ -27,7 +27,7 @@ class hpControl final : public core::Behaviour {
   void show(std::string_view text, engine::Vec3 position);
 
   engine::Ref<engine::Text> t;
-  engine::Vec2 scatter{0};  ///< How far a number may stray, so that those of one blow do not hide each other.
+  float scatter = 0;  ///< How far aside a number may stand, so that those of one blow do not hide each other.
 };
 
 /// The "level up" banner, which removes itself.

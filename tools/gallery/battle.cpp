@@ -72,14 +72,14 @@ GALLERY(battle_spoils) {
   playtest::enterLevel(driver, {});
   playtest::holdWaves();
   engine::Pool& items = driver.world().pool("item");
-  for (const auto& [x, rarityRoll] : {std::pair{-1.5f, 0}, {1.f, 80}, {3.5f, 99}}) {
+  for (const auto& [x, rarityRoll] : {std::pair{-2.8f, 0}, {-0.8f, 81}, {1.2f, 99}}) {
     const equipment::Gear gear =
         equipment::CreateGearControl::Instance->CreateGear(2, rarityRoll % 4, rarityRoll, 0);
     items.spawn("do").get<battle::GearInGameControl>().Init({x, 0, 0}, gear);
     for (int i = 0; i < 2; ++i) items.spawn("gold").get<battle::goldControl>().Init(5, {x + 1.5f, 0, 0});
   }
   GameManager::Instance->go->setActive(true);
-  enemies::EnemyBase& goblin = playtest::spawnEnemy(driver, "E15", 8.5f);
+  enemies::EnemyBase& goblin = playtest::spawnEnemy(driver, "E15", 4.5f);
   driver.wait(1.2f);
   GameManager::Instance->ChangeExp(GameManager::CalculatorExp(4), false);
   driver.wait(0.2f);

@@ -15,6 +15,8 @@ using enemies::EnemyBase;
 namespace {
 
 constexpr float rangedReach = 30, smashReach = 3.5f, swordReach = 3;
+/// A target this near counts as in front. Turning takes a step, which would carry him past it again for ever.
+constexpr float underfoot = 0.25f;
 /// The vertical speeds near the top of a jump, between which an air blow is worth striking.
 constexpr float fastestFall = -10, fastestRise = 8;
 
@@ -73,7 +75,7 @@ void Player1Control::pursueTarget() {
 Player1Control::Verdict Player1Control::CheckAttackEnemy() {
   if (isIn({PlayerState::hit, PlayerState::stun})) return Verdict::reeling;
   const float toTheRight = ETarget->object().position().x - object().position().x;
-  if (toTheRight * facing() < 0) return toTheRight > 0 ? Verdict::turnRight : Verdict::turnLeft;
+  if (toTheRight * facing() < -underfoot) return toTheRight > 0 ? Verdict::turnRight : Verdict::turnLeft;
   DistanceAttack = GetDistanceAttack();
   if (std::abs(toTheRight) > DistanceAttack) return Verdict::tooFar;
   return acceptAttack ? Verdict::strike : Verdict::busy;

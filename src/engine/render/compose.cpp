@@ -4,6 +4,7 @@
 
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/depth.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
@@ -21,6 +22,7 @@ struct Place {
   /// What one step of `drawOrder` is worth: 0 outside rigs, and less in each rig inside another.
   float orderStep = 0;
   float orderBase = 0;
+  float depthOffset = 0;  ///< What the `Depth` components above it add up to.
 };
 
 struct Item {
@@ -37,8 +39,11 @@ class Layer {
   void gather(const Object& object, Brush brush, Place place) {
     if (!object.active() || object.opacity <= 0 || (byDepth_ && object.find<Canvas>())) return;
     brush.light.a *= object.opacity;
+    if (const auto* depth = object.find<Depth>()) place.depthOffset += depth->offset;
     if (place.orderStep == 0) {
-      place = {byDepth_ ? object.position().z : 0, ++count_};
+      place = {.depth = byDepth_ ? object.position().z + place.depthOffset : 0,
+               .rig = ++count_,
+               .depthOffset = place.depthOffset};
     } else if (object.drawOrder) {
       place.order = place.orderBase + *object.drawOrder * place.orderStep;
     }
