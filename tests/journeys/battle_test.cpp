@@ -31,7 +31,7 @@ class FirstLevel : public support::BattleTest {
 
   void expectAStoredWin() {
     ASSERT_EQ(state(), GameState::win);
-    EXPECT_GE(waves().secondsRun(), 20);
+    EXPECT_GE(waves().secondsRun(), 30);
     EXPECT_LE(waves().secondsRun(), 75);
     const float gold = settings().get(keys::gold), coins = manager().goldLevel;
     const int kills = manager().countEDie;
@@ -79,6 +79,19 @@ TEST_F(FirstLevel, IsWonByAutoPlay) {
   playtest::enterLevel(driver, {});
   driver.waitUntil(playtest::battleIsOver, 200);
   expectAStoredWin();
+}
+
+TEST_F(FirstLevel, DoesNotTrapAutoPlayOnTopOfARetreatingEnemy) {
+  playtest::armAutoPlay(driver);
+  runWaves({{.countMission = 1, .ListE = "E1"}});
+  ASSERT_TRUE(driver.waitUntil([] { return living() == 1; }));
+  hero().unlockSk1 = false;
+  enemies::EnemyBase& enemy = *waves().ListEBase[0];
+  const auto staysJustBehind = [&] {
+    enemy.object().setPosition(hero().object().position() - hero().object().right() * 0.05f);
+    return playtest::battleIsOver();
+  };
+  EXPECT_TRUE(driver.waitUntil(staysJustBehind, 10));
 }
 
 TEST_F(FirstLevel, IsLostToItsEnemiesByAHeroWhoDoesNothing) {

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 using atlas::Piece;
 using nlohmann::json;
 
-constexpr int usualSide = 2048;
+/// A page is cut down to what it uses. It may grow tall, since a rig that is split over two pages costs a
+/// draw call for nearly every piece.
+constexpr int usualWidth = 2048, tallest = 4096;
 constexpr int bandHeight = 128;
 /// Texels round each sprite that repeat its edge, so that tiles join and small mipmaps do not bleed.
 constexpr int padding = 4;
@@ -64,7 +66,7 @@ void readArt(const fs::path& folder, std::vector<Sprite>& sprites, json& sheets)
 
 /// Takes from `waiting` the rectangles that fit on one more page, and gives them their places.
 std::vector<stbrp_rect> packPage(std::vector<stbrp_rect>& waiting) {
-  int width = usualSide, height = usualSide;
+  int width = usualWidth, height = tallest;
   for (const stbrp_rect& rect : waiting) width = std::max(width, rect.w), height = std::max(height, rect.h);
   std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
   stbrp_context context;

@@ -1,4 +1,5 @@
 #include "battle/hero/hero.hpp"
+#include "battle/pickups/coin.hpp"
 #include "bench.hpp"
 #include "enemies/enemy.hpp"
 #include "playtest/fighting.hpp"
@@ -10,13 +11,16 @@ namespace {
 class Brawl {
  public:
   Brawl() {
-    constexpr int warmUpSeconds = 120;
+    constexpr int warmUpSeconds = 60;
     playtest::prepareVeteran(driver, heroLevel);
     playtest::enterLevel(driver, {});
     playtest::holdWaves();
     battle::PlayerControl::Instance->hp = battle::PlayerControl::Instance->_hp = 1e12f;
     driver.key(engine::Key::space, true);
+    // The pools are warmed by a larger crowd than the one that is measured.
+    crowd_.resize(2 * crowdSize);
     for (int i = 0; i < warmUpSeconds * engine::Time::stepsPerSecond; ++i) step();
+    for (; crowd_.size() > crowdSize; crowd_.pop_back()) crowd_.back()->Des();
   }
 
   void step() {
@@ -28,6 +32,10 @@ class Brawl {
     }
     const bool casts = driver.world().time().frame % 20 == 0;
     for (const engine::Key skill : {engine::Key::x, engine::Key::c, engine::Key::v}) driver.key(skill, casts);
+    // He hardly walks, so the coins are gathered for him.
+    if (driver.world().time().frame % 180 == 0) {
+      for (battle::goldControl* coin : driver.world().stage().findAll<battle::goldControl>()) coin->Des();
+    }
     driver.step();
   }
 
@@ -35,8 +43,9 @@ class Brawl {
 
  private:
   static constexpr int heroLevel = 20;
+  static constexpr std::size_t crowdSize = 40;
 
-  std::array<engine::Ref<enemies::EnemyBase>, 40> crowd_;
+  std::vector<engine::Ref<enemies::EnemyBase>> crowd_;
 };
 
 void stepWith40Enemies(benchmark::State& state) {
@@ -58,7 +67,7 @@ void drawWith40Enemies(benchmark::State& state) {
   });
   state.counters["draw_calls"] = mostCalls;
 }
-BENCHMARK(drawWith40Enemies)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawWith40Enemies)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void levelWonByAutoPlay(benchmark::State& state) {
   playtest::Driver driver;
