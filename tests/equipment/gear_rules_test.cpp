@@ -152,7 +152,7 @@ TEST(GearPrices, RiseWithLevelModelAndRarity) {
     priced->indexImage = model;
     priced->levelGear = level;
     priced->TypeRate = rarity;
-    EXPECT_EQ(upgradePrice(*priced), gold);
+    EXPECT_EQ(ReturnPriceUpgrade(*priced), gold);
   }
 }
 

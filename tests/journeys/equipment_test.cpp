@@ -63,7 +63,7 @@ TEST_F(EquipmentScreen, AnItemStopsAtLevelTwenty) {
   enterWith(1e6f);
   const Gear ring = own(kind::ring, 0);
   ring->levelGear = maxGearLevel - 1;
-  const float price = upgradePrice(*ring);
+  const float price = ReturnPriceUpgrade(*ring);
   driver.tap("MenuControl.InventoryBt");
   driver.tap("GearUIControl.OpenRingopUp");
   driver.tap("Grid/Item1");

@@ -135,7 +135,7 @@ void GearUIControl::SellAll() {
   std::vector<Gear> sold = AddGearControl::owned(curentType);
   std::erase_if(sold, [](const Gear& item) { return !isForSale(*item); });
   PriceSellAll = 0;
-  for (const Gear& item : sold) PriceSellAll += sellPrice(*item);
+  for (const Gear& item : sold) PriceSellAll += ReturnPriceSell(*item);
   if (sold.empty()) return;
 
   menus::grantAndShow(*this, menus::Goods::gems, PriceSellAll);

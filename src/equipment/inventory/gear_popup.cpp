@@ -44,8 +44,8 @@ void InfoGearUIControl::Init(const Gear& g, const Gear& gChar, bool isInChar) {
     NameGearText->setText(CreateGearControl::Instance->nameOf(*g));
     typeProperties->setText(mainStatLabel(g->TypeGear));
     showProperties();
-    priceUpgrade = upgradePrice(*g);
-    priceSell = sellPrice(*g);
+    priceUpgrade = ReturnPriceUpgrade(*g);
+    priceSell = ReturnPriceSell(*g);
     TypeText->setText(gradeText(*g));
   }
   ShowUpgradeText();

@@ -9,7 +9,7 @@
 
 namespace equipment {
 
-float upgradePrice(const GearBase& item) {
+float ReturnPriceUpgrade(const GearBase& item) {
   static constexpr PerKind<float> base{4, 3.2f, 3.2f, 2.8f, 2.8f};
   if (item.rarityRank() == 0) return 0;
   const float steps = static_cast<float>(std::max(item.levelGear, 0)) +
@@ -18,7 +18,7 @@ float upgradePrice(const GearBase& item) {
                          5);
 }
 
-float sellPrice(const GearBase& item) { return static_cast<float>(item.set() + 1); }
+float ReturnPriceSell(const GearBase& item) { return static_cast<float>(item.set() + 1); }
 
 bool isForSale(const GearBase& item) { return !item.isSelect && !item.isLock; }
 

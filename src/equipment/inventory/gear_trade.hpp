@@ -9,9 +9,9 @@ namespace equipment {
 inline constexpr int wingLevel = 15;
 
 /// The gold for an item's next level; 0 for an unknown rarity.
-float upgradePrice(const GearBase& item);
+float ReturnPriceUpgrade(const GearBase& item);
 /// The gems that an item fetches.
-float sellPrice(const GearBase& item);
+float ReturnPriceSell(const GearBase& item);
 /// Neither worn nor locked.
 bool isForSale(const GearBase& item);
 
