@@ -29,7 +29,6 @@ class Progression : public support::MenuTest {
     }
     driver.tap("InitUIPlayerControl.Home");
     driver.waitForScene(core::scenes::menu);
-    driver.tap("SelectLevelControl.deActive");
   }
 
   playtest::Fighter fighter() { return {driver, playtest::Fighter::Hands::touch}; }
