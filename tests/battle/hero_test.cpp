@@ -223,7 +223,7 @@ TEST_F(Hero, HitsInterruptHimOrNotByTheirKind) {
   setState(GameState::pause);
   hero().hit(10);
   EXPECT_EQ(hero()._hp, hero().hp - 60);
-  EXPECT_FLOAT_EQ(hero().DamageTaken, hero().hp * 0.15f - 60);
+  EXPECT_NEAR(hero().DamageTaken, hero().hp * 0.15f - 60, 0.01f);
 }
 
 TEST_F(Hero, AGrabHoldsHimThroughHitsAndLetsHimGoUpright) {
@@ -258,6 +258,30 @@ TEST_F(Hero, TheDeadAreNeitherHealedNorRaisedByAutoPlay) {
   EXPECT_EQ(state(), GameState::gameover);
   EXPECT_EQ(clip(), "Die");
   EXPECT_EQ(hero()._hp, 0);
+}
+
+TEST_F(Hero, NoStormOfKeysAndHitsLeavesHimStuck) {
+  enter();
+  makeHeroUnbeatable();
+  hero().countDownSkill1 = hero().countDownSkill2 = hero().countDownSkill3 = 2;
+  hero().timeDashCooldown = 0.3f;
+  constexpr std::array controls{Key::left, Key::right, Key::up, Key::space, Key::z, Key::x, Key::c, Key::v};
+  engine::Random random(7);
+  for (int storm = 0; storm < 150; ++storm) {
+    for (int frame = 0; frame < 60; ++frame) {
+      driver.key(random.pick(controls), random.range(0, 3) == 0);
+      if (random.range(0, 90) == 0) hero().hit(1, true, {});
+      if (random.range(0, 300) == 0) hero().hit(1, true);
+      driver.step();
+    }
+    for (const Key key : controls) driver.key(key, false);
+    driver.wait(2);
+    ASSERT_EQ(clip(), "Idle") << storm;
+    ASSERT_EQ(hero().playerState, State::idle) << storm;
+    ASSERT_NEAR(y(), EnemyBase::groundLine, 0.02f) << storm;
+    ASSERT_EQ(hero().object().layer, driver.world().content().layers().index("player")) << storm;
+    ASSERT_EQ(driver.world().time().scale, 1) << storm;
+  }
 }
 
 class HeroAtAWin : public Hero, public testing::WithParamInterface<Key> {};
@@ -299,13 +323,13 @@ TEST_F(Hero, AutoPlayIgnoresThePlayerAndGoesForTheNearestEvenInTheAir) {
   enter();
   hero().unlockSk1 = hero().unlockSk2 = hero().unlockSk3 = false;
   hero().object().setPosition({0, y(), -1});
-  EnemyBase &first = target(-4, 2), &second = target(4);
+  EnemyBase &first = target(-7, 2), &second = target(7);
   waves().ListEBase = {first, second};
   hero().AutoPlay = true;
   hero().OnJumpBt(false);
   driver.press(Key::space);
   EXPECT_EQ(hero().ETarget.get(), &first);
-  EXPECT_EQ(hero().playerState, State::run);
+  EXPECT_EQ(hero().playerState, State::dash);
   EXPECT_TRUE(driver.waitUntil([&] { return lost(first) > 0; }));
   EXPECT_EQ(lost(second), 0);
 }

@@ -65,3 +65,21 @@ GALLERY(hero_wave) {
   enterYard(driver);
   take(album, driver, "hero_wave", Key::v, {12, 32});
 }
+
+GALLERY(hero_looks) {
+  namespace keys = core::keys;
+  playtest::prepareVeteran(driver, 20);
+  int wing = 0;
+  for (const int model : {2, 7, 11, 13, 14, 15}) {
+    for (const auto& key : {keys::indexbody, keys::indexhelmet, keys::indexweapon})
+      driver.settings().set(key, model);
+    driver.settings().set(keys::indexwing, wing++);
+    playtest::enterLevel(driver, {});
+    playtest::holdWaves();
+    PlayerControl::Instance->wp = std::make_shared<equipment::GearBase>();
+    PlayerControl::Instance->wp->indexImage = model;
+    driver.wait(1.5f);
+    take(album, driver, fmt::format("hero_look{:02}", model), Key::space, {8});
+    driver.key(Key::space, false);
+  }
+}
