@@ -116,6 +116,18 @@ TEST_F(Waves, TheTowerHoldsFortyAtOnce) {
   EXPECT_EQ(living(), 40u);
 }
 
+TEST_F(Waves, InTryModeEveryKillBringsTheWaveAgainAndPaysNothing) {
+  runWaves({waveOf("Dummy", 1)});
+  core::GameStatesControl::Instance->gameType = core::GameType::trymode;
+  for (int round = 0; round < 3; ++round) {
+    driver.wait(0.5f);
+    ASSERT_EQ(living(), 1u);
+    killOldest();
+  }
+  EXPECT_EQ(state(), GameState::playing);
+  EXPECT_EQ(manager().exp, 0);
+}
+
 TEST_F(Waves, TheEndlessFeedKeepsComingAndForgetsItsDead) {
   playtest::enterBattle(driver, "GamePlayEndless", core::GameType::endless);
   makeHeroUnbeatable();

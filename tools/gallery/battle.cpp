@@ -1,9 +1,12 @@
+#include "battle/battle_camera.hpp"
 #include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "battle/pickups/coin.hpp"
 #include "battle/pickups/gear_drop.hpp"
+#include "battle/pickups/soul.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "enemies/enemy.hpp"
+#include "engine/animation/animator.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "gallery.hpp"
 #include "playtest/fighting.hpp"
@@ -22,22 +25,27 @@ void dressVeteran(Driver& driver, int level, int model) {
     driver.settings().set(key, model);
 }
 
-/// Fights into the second wave, and takes the moment after a blow has landed in a crowd.
-void takeFight(gallery::Album& album, Driver& driver, const std::string& name) {
-  battle::PlayerControl& hero = *battle::PlayerControl::Instance;
+/// Whether the hero, in the middle of the view, has just landed a blow in a crowd.
+bool isWorthAPicture(Driver& driver) {
+  const battle::PlayerControl& hero = *battle::PlayerControl::Instance;
   const auto& crowd = WaveManager::Instance->ListEBase;
   const auto reels = [](const enemies::EnemyBase* e) {
-    return e->enemyState == enemies::EnemyBase::EnemyState::hit;
+    return e->animator->current() == "Behit" && e->animator->normalizedTime() < 0.1f;
   };
-  Fighter fighter(driver, Fighter::Hands::keys);
-  fighter.fightUntil(
-      [&] {
-        hero._hp = std::max(hero._hp, hero.hp * 0.7f);
-        return WaveManager::Instance->currentWave > 0 && crowd.size() >= 4 &&
-               std::ranges::any_of(crowd, reels);
-      },
-      120);
-  driver.step(4);
+  const float offCentre = hero.object().position().x - battle::CameraControl::Instance->object().position().x;
+  return WaveManager::Instance->currentWave > 0 && crowd.size() >= 4 && std::ranges::any_of(crowd, reels) &&
+         std::abs(offCentre) < 3 && hero.playerState == battle::PlayerControl::PlayerState::attack &&
+         !driver.world().find("HitPlayer") && !driver.world().find("levelup");
+}
+
+void takeFight(gallery::Album& album, Driver& driver, const std::string& name) {
+  battle::PlayerControl& hero = *battle::PlayerControl::Instance;
+  const auto done = [&] {
+    hero._hp = std::max(hero._hp, hero.hp * 0.7f);
+    return isWorthAPicture(driver) || playtest::battleIsOver();
+  };
+  Fighter(driver, Fighter::Hands::keys).fightUntil(done, 120);
+  driver.step(3);
   album.picture(driver, name);
 }
 
@@ -79,11 +87,19 @@ GALLERY(battle_spoils) {
     for (int i = 0; i < 2; ++i) items.spawn("gold").get<battle::goldControl>().Init(5, {x + 1.5f, 0, 0});
   }
   GameManager::Instance->go->setActive(true);
-  enemies::EnemyBase& goblin = playtest::spawnEnemy(driver, "E15", 4.5f);
+  enemies::EnemyBase& skeleton = playtest::spawnEnemy(driver, "E10", 4.f, 3);
   driver.wait(1.2f);
   GameManager::Instance->ChangeExp(GameManager::CalculatorExp(4), false);
   driver.wait(0.2f);
-  goblin.hit(248, false, true);
+  skeleton.hit(248, false, true);
+  engine::Object& soul = driver.world().pool("effect").spawn("soul", {6.5f, -2.5f, 0});
+  soul.get<battle::soulControl>().Init(soul);
   driver.wait(0.35f);
   album.picture(driver, "battle_spoils");
+}
+
+GALLERY(battle_shapes) {
+  playtest::enterLevel(driver, {core::Mode::normal, 2});
+  driver.wait(3);
+  album.screen(driver, "battle_shapes");
 }

@@ -125,6 +125,8 @@ void WaveManager::spawn(const std::string& name) {
   const CameraControl& camera = *CameraControl::Instance;
   const float reach = -GameManager::Instance->ScreenWidth - spawnMargin;
   auto& enemy = world().pool("enemy").spawn(name).get<enemies::EnemyBase>();
+  // The tutorial and try mode report no deaths by name, and this object may be one of their dead.
+  std::erase_if(ListEBase, [](const enemies::EnemyBase* listed) { return !listed || listed->dead(); });
   enemy.Init(random().range(camera.minX - reach, camera.MaxX + reach), level);
   ListEBase.emplace_back(enemy);
 }
