@@ -14,6 +14,10 @@ void restartAtTitle(platform::Settings& settings) {
   LoadingControl::Instance->CallNext();
   AudioControl::Instance->OnButton(AudioControl::clickSound);
   GameStatesControl::Instance->object().destroy();
+
+  // The menu goes at once too. Under the loading screen it would miss the game state, and could write what it
+  // remembers over the new settings.
+  LoadingControl::Instance->world().clearScene();
 }
 
 }  // namespace core

@@ -148,12 +148,16 @@ void World::advanceLoad() {
   }
 }
 
-void World::openScene(const std::string& name) {
-  content_.atlases().beginScene();
-  Object& scene = build(content_.scene(name));
+void World::clearScene() {
   for (Object* object : stage_.children()) {
     if (!object->kept_) object->destroy();
   }
+}
+
+void World::openScene(const std::string& name) {
+  content_.atlases().beginScene();
+  Object& scene = build(content_.scene(name));
+  clearScene();
   destroyDoomed();
   if (onSceneChange) onSceneChange();
   sceneName_ = name;

@@ -48,6 +48,8 @@ class World {
   void loadScene(std::string name);
   /// Replaces the scene at once. Not from inside a step.
   void openScene(const std::string& name);
+  /// Destroys, at the end of the step, all that is not kept across scenes.
+  void clearScene();
   bool loading() const { return !nextScene_.empty(); }
   float loadProgress() const;
   const std::string& sceneName() const { return sceneName_; }

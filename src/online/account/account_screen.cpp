@@ -36,6 +36,7 @@ void SignInPopup::describe(engine::Type<SignInPopup>& type) {
       .method("OnPlayAsGuestClicked", &S::OnPlayAsGuestClicked)
       .method("ClickLoginEmail", &S::ClickLoginEmail)
       .method("ClickLinkToEmail", &S::ClickLinkToEmail)
+      .method("Open", &S::Open)
       .method("Close", &S::Close)
       .method("LogoutUser", &S::LogoutUser)
       .method("OnDeleteAccountButtonClicked", &S::OnDeleteAccountButtonClicked);

@@ -28,6 +28,7 @@ class SignInPopup final : public core::Behaviour {
   void ClickLinkToEmail() { open(*popupLinkEmail); }
   void LogoutUser();
   void OnDeleteAccountButtonClicked();
+  void Open() { open(object()); }
   void Close();
 
  private:
