@@ -42,7 +42,7 @@ void play(app::Game::Options options, int frames) {
 
 int main(int argc, char** argv) {
   try {
-    app::Game::Options options{platform::DataFolder::defaultPlace(), app::loadConfiguration()};
+    app::Game::Options options{.configuration = app::loadConfiguration()};
     options.world.seed = std::random_device{}();
     int frames = 0;
     CLI::App arguments("Ashen Vigil");
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     arguments.add_flag_callback(
         "--verbose", [] { engine::log::setLevel(engine::log::Level::debug); }, "Log more");
     CLI11_PARSE(arguments, argc, argv);
+    if (options.dataFolder.empty()) options.dataFolder = platform::DataFolder::defaultPlace();
     play(std::move(options), frames);
     return 0;
   } catch (const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include "core/dates.hpp"
 #include "core/loading_screen.hpp"
+#include "core/restart.hpp"
 #include "core/sound_service.hpp"
 #include "core/tuning.hpp"
 #include "playtest/shortcuts.hpp"
@@ -113,8 +114,7 @@ TEST(Title, ARestartLeavesOneMusicThreeRemindersAndRunningTime) {
   playtest::prepareReturningPlayer(driver);
   playtest::enterMenu(driver);
   driver.world().time().scale = 0;
-  core::LoadingControl::Instance->goTo(core::scenes::title);
-  core::GameStatesControl::Instance->object().destroy();
+  core::restartAtTitle(driver.settings());
   driver.waitForScene(core::scenes::title);
 
   EXPECT_EQ(driver.world().time().scale, 1);

@@ -155,6 +155,21 @@ TEST(Ads, TheGameStandsStillUnderAVideoWhichPaysOnlyIfItIsWatched) {
   EXPECT_EQ(driver.errors(), 0);
 }
 
+TEST(Ads, WithNoVideoThePlayerIsToldWhy) {
+  ScriptedNetwork network;
+  Driver driver;
+  driver.world().provide<platform::AdNetwork>(network);
+  playtest::enterMenu(driver);
+  for (const bool online : {true, false}) {
+    driver.network.up = online;
+    AdsControl::Instance->ShowReward([] { FAIL(); });
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.shows("Internet is not available"), !online);
+    EXPECT_TRUE(driver.world().find("Notices/Notice"));
+  }
+  EXPECT_EQ(driver.settings().get(keys::FirstShowAds), 1);
+}
+
 TEST(Ads, AVideoWhoseScreenHasGoneDoesNoHarm) {
   Driver driver;
   driver.wait(1);
