@@ -53,8 +53,8 @@ class InitUIPlayerControl : public core::Behaviour {
   void OnSkill1();
   void OnSkill2();
   void OnSkill3();
-  /// Tells the hero of every control that is not held now. He hears no release while the game is paused.
-  void repeatReleases();
+  /// Play goes on: closes what the pause popup opened, and lets go of what was released meanwhile.
+  void returnFromPause();
 
   // Texts --------------------------------------------------------------------------------------------------
 
@@ -106,9 +106,9 @@ class InitUIPlayerControl : public core::Behaviour {
   void showSkills() const;
   void moveKnob() const;
   void veilBattle();
-  void recordPlay() const;
   bool offerMissingPiece();
   void maybeShowTip();
+  void offerBattle(int step);
 
   engine::Ref<engine::Text> _nameText, _TimeText, _TitleMapText, _StageText, _MissionText;
   std::array<engine::Ref<engine::Image>, skillCount> SkillImg, PassiveSkillImg;

@@ -1,0 +1,18 @@
+#include "core/game_state.hpp"
+
+namespace battle {
+
+/// A boss's introduction. Time stands still while its clip plays, which calls `des` at its end.
+class UIBossnimator final : public core::Behaviour {
+ public:
+  static void describe(engine::Type<UIBossnimator>& type) { type.method("des", &UIBossnimator::des); }
+
+  void des() {
+    // Behind the pause popup, time waits for the player.
+    if (core::GameStatesControl::Instance->gameState != core::GameState::pause) time().scale = 1;
+    object().destroy();
+  }
+};
+REGISTER_COMPONENT(UIBossnimator);
+
+}  // namespace battle

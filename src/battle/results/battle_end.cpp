@@ -1,0 +1,207 @@
+// The battle display at the end of a battle: what it pays and stores, and where its buttons lead.
+#include <fmt/format.h>
+
+#include "battle/battle_manager.hpp"
+#include "battle/hero/hero.hpp"
+#include "battle/hud/battle_display.hpp"
+#include "battle/results/end_panels.hpp"
+#include "battle/results/tip.hpp"
+#include "battle/waves/map_info.hpp"
+#include "battle/waves/wave_manager.hpp"
+#include "core/analytics.hpp"
+#include "core/game_state.hpp"
+#include "core/loading_screen.hpp"
+#include "core/numbers.hpp"
+#include "core/tuning.hpp"
+#include "menus/goods.hpp"
+#include "menus/hub/hub.hpp"
+#include "menus/level_start/level_popup.hpp"
+#include "online/ads/ads.hpp"
+
+namespace battle {
+namespace {
+
+namespace keys = core::keys;
+using core::AnalyticsControl;
+using core::GameStatesControl;
+using menus::MenuControl;
+using platform::Settings;
+
+bool inTower() { return GameStatesControl::Instance->gameType == core::GameType::tower; }
+
+/// The gold picked up, raised by the passive skill, the gear, and `morePercent`.
+float lootedGold(const Settings& settings, float morePercent = 0) {
+  const float percent = settings.get(keys::Passiveskill1value) + PlayerControl::Instance->rtValue.Gold + morePercent;
+  return GameManager::Instance->goldLevel * (1 + percent / 100);
+}
+
+/// The panels show the gold without the VIP's share.
+float paidGold(const Settings& settings) {
+  return lootedGold(settings, GameStatesControl::Instance->vipCur->increaseGold);
+}
+
+int secondsRun() { return WaveManager::Instance ? WaveManager::Instance->secondsRun() : 0; }
+
+/// "normal_12", for analytics.
+std::string mapTag() {
+  const WaveInfo* map = WaveInfo::Instace;
+  return map ? fmt::format("{}_{}", map->modeMap, map->indexMap) : std::string{};
+}
+
+void countWinInARow(Settings& settings, const std::string& mapName) {
+  const bool again = settings.has(keys::LastLevelFB) && settings.get(keys::LastLevelFB) == mapName;
+  settings.set(keys::LastLevelFB, mapName);
+  settings.set(keys::CountLastLevel, again ? settings.get(keys::CountLastLevel) + 1 : 1);
+}
+
+Stars storeStars(Settings& settings, core::Level level) {
+  const auto key = [&](std::size_t star) {
+    return keys::countStarmap(level.mode, level.number, static_cast<int>(star) + 1);
+  };
+  Stars stars{};
+  for (std::size_t i = 0; i < stars.size(); ++i) stars[i] = settings.get(key(i)) == 1;
+  stars = starsAfterWin(stars, WaveManager::Instance->timeCountDown, PlayerControl::Instance->DamageTaken);
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (stars[i]) settings.set(key(i), 1);
+  }
+  settings.set(keys::countStar(level.mode, level.number), static_cast<int>(std::ranges::count(stars, true)));
+  return stars;
+}
+
+void advanceCampaign(Settings& settings, core::Level won) {
+  const std::optional<core::Level> next = levelAfter(won);
+  if (!next) return;
+  settings.set(keys::selectmap, core::levelName(*next));
+  const keys::IntKey highestOfNext = keys::unlocklevel(next->mode);
+  if (!opensLevel(won, *next, settings.get(keys::unlocklevel(won.mode)), settings.get(highestOfNext))) return;
+  settings.set(highestOfNext, next->number);
+  AnalyticsControl::Instance->SetUserProperties(fmt::format("current{}", core::modeWord(next->mode)),
+                                                std::to_string(next->number));
+}
+
+void recordPlay(Settings& settings, const engine::Time& time) {
+  settings.add(keys::timeplayed, static_cast<float>(time.sinceSceneLoad()));
+  settings.add(keys::enemykilled, static_cast<float>(GameManager::Instance->countEDie));
+}
+
+/// The level-up panel must be closed before the player leaves.
+bool mayLeave() { return !GameManager::Instance->LevelUp; }
+
+}  // namespace
+
+float InitUIPlayerControl::CalculatorExp(int level) { return GameManager::CalculatorExp(level); }
+
+void InitUIPlayerControl::WinCall() {
+  veilBattle();
+  GameStatesControl::Instance->gameState = core::GameState::win;
+  GameManager& battle = *GameManager::Instance;
+  const PlayerControl& hero = *PlayerControl::Instance;
+  const WaveInfo& map = *WaveInfo::Instace;
+
+  Stars stars{true, hero.DamageTaken >= 0, hero.DamageTaken2 >= 0};
+  if (const std::optional<core::Level> level = map.level(); level && !inTower()) {
+    countWinInARow(settings(), map.mapName);
+    stars = storeStars(settings(), *level);
+    const auto bonus = static_cast<float>(levelGoldBonus(level->number));
+    menus::grant(*this, menus::Goods::gold, paidGold(settings()) + bonus);
+    advanceCampaign(settings(), *level);
+  }
+  win->Init(stars, core::truncate64(battle.exp), core::truncate64(lootedGold(settings())), secondsRun());
+  battle.ChangeExp(static_cast<float>(levelExperienceBonus(map.indexMap)), true);
+  recordPlay(settings(), time());
+  if (!offerMissingPiece()) maybeShowTip();
+  settings().flush();
+
+  const AnalyticsControl& analytics = *AnalyticsControl::Instance;
+  analytics.SetUserProperties("LastLevel", settings().get(keys::LastLevelFB));
+  analytics.SetUserProperties("CountLastLevel", std::to_string(settings().get(keys::CountLastLevel)));
+  analytics.LogEvent("Win" + mapTag());
+}
+
+void InitUIPlayerControl::LoseCall() {
+  veilBattle();
+  lose->Init(core::truncate64(GameManager::Instance->exp), core::truncate64(lootedGold(settings())), secondsRun());
+  MenuControl::wincount = 0;
+  if (!inTower()) menus::grant(*this, menus::Goods::gold, paidGold(settings()));
+  recordPlay(settings(), time());
+  if (settings().get(keys::firstlose) == 0) settings().set(keys::firstlose, 1);
+  offerMissingPiece();
+  settings().flush();
+  AnalyticsControl::Instance->LogEvent("Lose_" + mapTag());
+}
+
+void InitUIPlayerControl::veilBattle() {
+  Black->setActive(true);
+  stopAllRoutines();
+  online::AdsControl::Instance->ShowAdUnit(0);
+}
+
+bool InitUIPlayerControl::offerMissingPiece() {
+  int& offered = GameStatesControl::Instance->countDownGear;
+  const std::optional<MissingPiece> piece = PlayerControl::Instance->CheckDo();
+  if (offered != 0 || !piece || !isSetOnSale(piece->set)) return false;
+  offered = 1;
+  return true;
+}
+
+void InitUIPlayerControl::maybeShowTip() {
+  constexpr int winsBetweenTips = 5;
+  MenuControl::wincount = MenuControl::wincount + 1;
+  if (MenuControl::wincount < winsBetweenTips) return;
+
+  Habits habits{.dashes = PlayerControl::Instance->countDash, .level = settings().get(keys::levelnv)};
+  for (const auto& stat : {keys::attacks, keys::shields, keys::healths, keys::critdamage}) {
+    habits.upgrades += settings().get(stat);
+  }
+  const std::optional<Tip> tip = drawTip(habits, random());
+  if (!tip) return;
+  world().instantiate("noti", &object()).get<notiEndgame>().Init(static_cast<int>(*tip));
+  MenuControl::wincount = 0;
+}
+
+void InitUIPlayerControl::Home(const std::string& /*screenOn*/) {
+  if (!mayLeave()) return;
+  MenuControl::slm = false;
+  GameStatesControl::Instance->gameState = core::GameState::menu;
+  core::LoadingControl::Instance->goTo(core::scenes::menu);
+}
+
+void InitUIPlayerControl::RePlay(const std::string& /*screenOn*/) { offerBattle(0); }
+
+void InitUIPlayerControl::Next() {
+  constexpr core::Level lastOfAll{core::Mode::hellgate, core::levelsPerMode};
+  if (!inTower() && WaveInfo::Instace->level() == lastOfAll) return Home();
+  offerBattle(1);
+}
+
+void InitUIPlayerControl::offerBattle(int step) {
+  if (inTower()) {
+    popUpnext->activeObj(settings().get(keys::selecttower) + step, "tower");
+  } else if (const WaveInfo* map = WaveInfo::Instace) {
+    popUpnext->activeObj(map->indexMap + step, map->modeMap);
+  }
+  isreplay = step == 0;
+}
+
+void InitUIPlayerControl::Fight() {
+  if (!mayLeave()) return;
+  if (isreplay) {
+    GameManager::Instance->RePlay();
+  } else {
+    GameManager::Instance->Next();
+  }
+}
+
+void InitUIPlayerControl::Upgrade() {
+  if (mayLeave()) GameManager::Instance->Upgrade();
+}
+
+void InitUIPlayerControl::Skill() {
+  if (mayLeave()) GameManager::Instance->Skill();
+}
+
+void InitUIPlayerControl::Inventory() {
+  if (mayLeave()) GameManager::Instance->Inventory();
+}
+
+}  // namespace battle
