@@ -13,7 +13,6 @@
 #include "battle/results/level_up_panel.hpp"
 #include "core/game_state.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/base/utf8.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "menus/hub/notice.hpp"
@@ -93,7 +92,7 @@ void InitUIPlayerControl::describe(engine::Type<InitUIPlayerControl>& type) {
 void InitUIPlayerControl::onStart() {
   showSkills();
   _lvText->setText(std::to_string(settings().get(keys::levelnv)));
-  _nameText->setLiteral(engine::upperCase(settings().get(keys::name)));
+  _nameText->setLiteral(upperCase(settings().get(keys::name)));
   hitTextControl->EndHit();
   if (isPractice()) return;
   for (const auto& offer : bootBt) offer->Init();

@@ -11,5 +11,7 @@ std::string missionText(int kind, int kills, int needed);
 std::string clockText(int seconds);
 /// "HP: 936/1200".
 std::string healthText(float health, float fullHealth);
+/// In capitals, whatever the alphabet.
+std::string upperCase(const std::string& text);
 
 }  // namespace battle

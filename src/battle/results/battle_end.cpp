@@ -31,7 +31,8 @@ bool inTower() { return GameStatesControl::Instance->gameType == core::GameType:
 
 /// The gold picked up, raised by the passive skill, the gear, and `morePercent`.
 float lootedGold(const Settings& settings, float morePercent = 0) {
-  const float percent = settings.get(keys::Passiveskill1value) + PlayerControl::Instance->rtValue.Gold + morePercent;
+  const float percent =
+      settings.get(keys::Passiveskill1value) + PlayerControl::Instance->rtValue.Gold + morePercent;
   return GameManager::Instance->goldLevel * (1 + percent / 100);
 }
 
@@ -120,7 +121,8 @@ void InitUIPlayerControl::WinCall() {
 
 void InitUIPlayerControl::LoseCall() {
   veilBattle();
-  lose->Init(core::truncate64(GameManager::Instance->exp), core::truncate64(lootedGold(settings())), secondsRun());
+  lose->Init(core::truncate64(GameManager::Instance->exp), core::truncate64(lootedGold(settings())),
+             secondsRun());
   MenuControl::wincount = 0;
   if (!inTower()) menus::grant(*this, menus::Goods::gold, paidGold(settings()));
   recordPlay(settings(), time());
@@ -146,8 +148,7 @@ bool InitUIPlayerControl::offerMissingPiece() {
 
 void InitUIPlayerControl::maybeShowTip() {
   constexpr int winsBetweenTips = 5;
-  MenuControl::wincount = MenuControl::wincount + 1;
-  if (MenuControl::wincount < winsBetweenTips) return;
+  if (++*MenuControl::wincount < winsBetweenTips) return;
 
   Habits habits{.dashes = PlayerControl::Instance->countDash, .level = settings().get(keys::levelnv)};
   for (const auto& stat : {keys::attacks, keys::shields, keys::healths, keys::critdamage}) {

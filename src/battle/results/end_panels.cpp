@@ -50,7 +50,8 @@ void EndPanel::open(std::int64_t expEarned, std::int64_t goldEarned, int seconds
   gold = goldEarned;
   write(timeLine, fmt::format("{}:{}", seconds / 60, seconds % 60));
 
-  if (const PlayerControl& hero = *PlayerControl::Instance; settings().get(core::keys::levelnv) > hero.oldLevel) {
+  if (const PlayerControl& hero = *PlayerControl::Instance;
+      settings().get(core::keys::levelnv) > hero.oldLevel) {
     LevelUpControl& levelUp = *InitUIPlayerControl::Instance->lvUp;
     levelUp.describeGrowth(hero);
     levelUp.ActiveThis();
@@ -65,7 +66,8 @@ void EndPanel::write(std::size_t line, std::string_view text) const {
 
 void EndPanel::showLoot() const {
   const std::vector<equipment::Gear>& loot = GameManager::Instance->gbase;
-  for (std::size_t i = 0; i < doG.size(); ++i) doG[i]->Init(i < loot.size() ? loot[i] : nullptr, i == loot.size());
+  for (std::size_t i = 0; i < doG.size(); ++i)
+    doG[i]->Init(i < loot.size() ? loot[i] : nullptr, i == loot.size());
 }
 
 void EndPanel::drawMultiplier() {
@@ -120,7 +122,8 @@ void winUiControl::describe(engine::Type<winUiControl>& type) {
       .method("ChangeIsChange", &winUiControl::ChangeIsChange);
 }
 
-void winUiControl::Init(const Stars& completemission, std::int64_t expEarned, std::int64_t goldEarned, int time) {
+void winUiControl::Init(const Stars& completemission, std::int64_t expEarned, std::int64_t goldEarned,
+                        int time) {
   open(expEarned, goldEarned, time);
   complMiss = completemission;
   write(expLine, "0000");

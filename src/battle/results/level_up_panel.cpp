@@ -28,13 +28,14 @@ void LevelUpControl::describe(engine::Type<LevelUpControl>& type) {
       .method("deActive", &LevelUpControl::deActive);
 }
 
-void LevelUpControl::Init(float oldlevel, float lv, float /*per*/, float oldatk, float atkn, float olddef, float defn,
-                          float oldhp, float hpn) {
+void LevelUpControl::Init(float oldlevel, float lv, float /*per*/, float oldatk, float atkn, float olddef,
+                          float defn, float oldhp, float hpn) {
   constexpr float pointsPerLevel = 2;
   const auto points = static_cast<float>(settings().get(core::keys::skillpoint));
   const std::pair<engine::Text*, float> numbers[]{
-      {LvText, lv}, {oldAtk, oldatk}, {atk, atkn},          {oldDef, olddef}, {def, defn},
-      {oldHp, oldhp}, {hp, hpn},      {skillpoint, points}, {oldskillpoint, points - (lv - oldlevel) * pointsPerLevel}};
+      {LvText, lv},     {oldAtk, oldatk},     {atk, atkn},
+      {oldDef, olddef}, {def, defn},          {oldHp, oldhp},
+      {hp, hpn},        {skillpoint, points}, {oldskillpoint, points - (lv - oldlevel) * pointsPerLevel}};
   for (const auto& [label, value] : numbers) label->setText(core::numberText(value));
 }
 

@@ -11,10 +11,14 @@ std::optional<core::Level> levelAfter(core::Level won) {
   using enum core::Mode;
   if (won.number < core::levelsPerMode) return core::Level{won.mode, won.number + 1};
   switch (won.mode) {
-    case normal: return core::Level{hard, 1};
-    case hard: return core::Level{god, 1};
-    case god: return core::Level{hellgate, 1};
-    default: return std::nullopt;
+    case normal:
+      return core::Level{hard, 1};
+    case hard:
+      return core::Level{god, 1};
+    case god:
+      return core::Level{hellgate, 1};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -28,7 +32,8 @@ std::optional<Tip> drawTip(const Habits& habits, engine::Random& random) {
   const auto oneIn = [&](int chances) { return random.range(0, chances) == 0; };
 
   if (habits.dashes <= fewDashes && oneIn(4)) return Tip::dash;
-  if (static_cast<float>(habits.level) >= levelsAhead * habits.upgrades / statCount && oneIn(3)) return Tip::upgrade;
+  if (static_cast<float>(habits.level) >= levelsAhead * habits.upgrades / statCount && oneIn(3))
+    return Tip::upgrade;
   if (oneIn(4)) return Tip::buyGear;
   return std::nullopt;
 }

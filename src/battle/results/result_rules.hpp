@@ -9,7 +9,8 @@
 // What the end of a battle earns and opens.
 namespace battle {
 
-/// Which of the three missions are met: the battle itself, then time and health, or the tower's two of health.
+/// Which of the three missions are met: the battle itself, then time and health, or the tower's two of
+/// health.
 using Stars = std::array<bool, core::starsPerLevel>;
 
 /// A level's stars after a win with that much left of the clock and of the damage allowed. None is ever lost.

@@ -33,10 +33,14 @@ void notiEndgame::Init(int indexNoti) {
 
 void notiEndgame::OnGo() {
   switch (static_cast<Tip>(index)) {
-    case Tip::upgrade: return GameManager::Instance->Upgrade();
-    case Tip::buyGear: return goToStore(gearTab);
-    case Tip::buyGold: return goToStore(goldTab);
-    default: return Skip();
+    case Tip::upgrade:
+      return GameManager::Instance->Upgrade();
+    case Tip::buyGear:
+      return goToStore(gearTab);
+    case Tip::buyGold:
+      return goToStore(goldTab);
+    default:
+      return Skip();
   }
 }
 
