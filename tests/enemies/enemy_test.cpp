@@ -7,9 +7,9 @@
 #include "battle/pickups/soul.hpp"
 #include "battle/waves/endless_feed.hpp"
 #include "core/tuning.hpp"
+#include "enemies/arena.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "support/arena.hpp"
 
 namespace enemies {
 namespace {
@@ -37,9 +37,11 @@ TEST(EnemyStats, GrowWithTheLevelInAWaveButNotForAMinion) {
 }
 
 TEST(EnemyStats, HarderModesPayMoreExperience) {
-  const std::pair<const char*, float> cases[]{{"easy", 5},        {"normal", 5},   {"hard", 437}, {"god", 1589},
-                                              {"hellgate", 3461}, {"tower", 3461}, {"other", 437}};
-  for (const auto& [mode, experience] : cases) EXPECT_EQ(waveStats(sample, 1, mode, 1).experience, experience) << mode;
+  const std::pair<const char*, float> cases[]{{"easy", 5},   {"normal", 5},      {"hard", 437},
+                                              {"god", 1589}, {"hellgate", 3461}, {"tower", 3461},
+                                              {"other", 437}};
+  for (const auto& [mode, experience] : cases)
+    EXPECT_EQ(waveStats(sample, 1, mode, 1).experience, experience) << mode;
 }
 
 TEST(Enemy, EntersWhiteFacingTheHeroAndRunsOnceItHasFaded) {
@@ -54,8 +56,8 @@ TEST(Enemy, EntersWhiteFacingTheHeroAndRunsOnceItHasFaded) {
   // A blow takes health, but neither starts the fade again nor ends the entrance.
   arena.step(20);
   const float faded = right.FillPhaseColor.r;
-  right.hit(50, Vec3{0}, false);
-  right.hit(50, true, false);
+  right.hit(12, Vec3{0}, false);
+  right.hit(12, true, false);
   EXPECT_LT(right.hp, right.OriHp);
   EXPECT_EQ(right.FillPhaseColor.r, faded);
   EXPECT_EQ(right.enemyState, State::spawn);
@@ -94,12 +96,16 @@ TEST(Enemy, WhatADeathPaysDependsOnTheGameAndOnHowItCame) {
     int kills, souls;
     bool experience, gold;
   };
-  constexpr Case cases[]{
-      {GameType::campaign, false, false, 1, 1, true, true},   {GameType::campaign, true, false, 0, 1, true, true},
-      {GameType::campaign, false, true, 1, 0, false, false},  {GameType::campaign, true, true, 0, 0, true, false},
-      {GameType::tower, false, false, 1, 1, true, false},     {GameType::tower, true, false, 0, 1, true, true},
-      {GameType::endless, false, false, 1, 1, true, true},    {GameType::tutorial, false, false, 0, 0, false, false},
-      {GameType::tutorial, true, false, 0, 0, false, false},  {GameType::trymode, false, false, 0, 0, false, false}};
+  constexpr Case cases[]{{GameType::campaign, false, false, 1, 1, true, true},
+                         {GameType::campaign, true, false, 0, 1, true, true},
+                         {GameType::campaign, false, true, 1, 0, false, false},
+                         {GameType::campaign, true, true, 0, 0, true, false},
+                         {GameType::tower, false, false, 1, 1, true, false},
+                         {GameType::tower, true, false, 0, 1, true, true},
+                         {GameType::endless, false, false, 1, 1, true, true},
+                         {GameType::tutorial, false, false, 0, 0, false, false},
+                         {GameType::tutorial, true, false, 0, 0, false, false},
+                         {GameType::trymode, false, false, 0, 0, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(&c - cases);
     Arena arena;
@@ -113,8 +119,8 @@ TEST(Enemy, WhatADeathPaysDependsOnTheGameAndOnHowItCame) {
     // Whatever reaches the dead changes nothing.
     enemy.die();
     enemy.DieCall();
-    enemy.hit(1e6f, Vec3{0}, false);
-    enemy.hit(1e6f, true, false);
+    enemy.hit(1e9f, Vec3{0}, false);
+    enemy.hit(1e9f, true, false);
 
     EXPECT_EQ(arena.manager().countEDie, c.kills);
     EXPECT_EQ(std::ssize(arena.all<soulControl>()), c.souls);

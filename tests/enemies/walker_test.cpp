@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_camera.hpp"
+#include "enemies/arena.hpp"
 #include "enemies/walkers/walker_kinds.hpp"
 #include "engine/animation/animator.hpp"
-#include "support/arena.hpp"
 
 namespace enemies {
 namespace {
@@ -17,10 +17,12 @@ struct Kind {
   bool staggers, falls;
 };
 
-constexpr Kind kinds[]{{"E1", true, true},         {"E10", true, true},        {"E10Giant", false, true},
-                       {"E11", false, false},      {"E14", false, false},      {"E15", true, true},
-                       {"E16", true, true},        {"E10GiantElite", false, false}, {"E11Elite", false, false},
-                       {"E14Elite", false, false}, {"E15Elite", false, false}, {"E16Elite", false, false}};
+constexpr Kind kinds[]{{"E1", true, true},         {"E10", true, true},
+                       {"E10Giant", false, true},  {"E11", false, false},
+                       {"E14", false, false},      {"E15", true, true},
+                       {"E16", true, true},        {"E10GiantElite", false, false},
+                       {"E11Elite", false, false}, {"E14Elite", false, false},
+                       {"E15Elite", false, false}, {"E16Elite", false, false}};
 
 void cut(EnemyBase& enemy) { enemy.hit(1, Arena::hero().object().position(), false); }
 void knockDown(EnemyBase& enemy) { enemy.hit(1, true, false); }
@@ -32,7 +34,8 @@ class EveryWalker : public testing::TestWithParam<Kind> {
 
   Arena arena;
 };
-INSTANTIATE_TEST_SUITE_P(Walkers, EveryWalker, testing::ValuesIn(kinds), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Walkers, EveryWalker, testing::ValuesIn(kinds),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(EveryWalker, WarnsHurtsDiesAndComesBackWhole) {
   Walker& walker = arena.spawn<Walker>(GetParam().name, 7);
@@ -62,7 +65,8 @@ TEST_P(EveryWalker, ItsBlowLandsFromTheFarEndOfItsReach) {
   walker.speed = 0;
   ASSERT_TRUE(arena.waitFor(walker, State::run));
   walker.CallRun();
-  walker.object().move({arena.hero().object().position().x + walker.distanceAttack - 0.01f - xOf(walker), 0, 0});
+  walker.object().move(
+      {arena.hero().object().position().x + walker.distanceAttack - 0.01f - xOf(walker), 0, 0});
   EXPECT_TRUE(arena.waitUntil([&] { return arena.hero()._hp < arena.hero().hp; }, 1.5f));
 }
 

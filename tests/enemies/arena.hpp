@@ -4,18 +4,19 @@
 #include "battle/hero/hero.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "enemies/enemy.hpp"
+#include "playtest/fighting.hpp"
 #include "playtest/shortcuts.hpp"
 
 namespace support {
 
-/// The start of the first level, before its first wave, with a hero who stands still and can't be killed.
+/// The first level with its waves held back, and a hero who stands still and can't be killed.
 class Arena : public playtest::Driver {
  public:
   Arena() {
     playtest::prepareReturningPlayer(*this);
     settings().set(core::keys::enemykilled, 1.f);
     playtest::enterLevel(*this, {});
-    waves().setEnabled(false);
+    playtest::holdWaves();
     waitUntil([] { return hero().playerState == battle::PlayerControl::PlayerState::idle; });
     hero().hp = hero()._hp = 1e6f;
   }
@@ -27,9 +28,8 @@ class Arena : public playtest::Driver {
   /// An enemy of that template, that far to the hero's right, as a wave would bring it.
   template <class Kind = enemies::EnemyBase>
   Kind& spawn(std::string_view name, float distance, int level = 1) {
-    Kind& enemy = world().pool("enemy").spawn(name).get<Kind>();
-    enemy.Init(hero().object().position().x + distance, level);
-    return enemy;
+    const float x = hero().object().position().x + distance;
+    return dynamic_cast<Kind&>(playtest::spawnEnemy(*this, name, x, level));
   }
 
   bool waitFor(const enemies::EnemyBase& enemy, enemies::EnemyBase::EnemyState state, float seconds = 20) {
