@@ -36,7 +36,9 @@ TEST(Content, EveryFileLoads) {
     if (!takesArguments(path)) content->blueprint(name);
   });
   forEach(*content, "templates", [&](Path path, Path name) {
-    if (!content->usedAsBase(path)) build(content->blueprint(name));
+    // An enemy is spawned as it is, even if an elite is made from it.
+    const bool isEnemy = name.starts_with("enemy/") && std::ranges::count(name, '/') == 1;
+    if (!content->usedAsBase(path) || (isEnemy && !takesArguments(path))) build(content->blueprint(name));
   });
   forEach(*content, "clips", [&](Path path, Path name) {
     if (!content->usedAsBase(path)) engine::ClipSet::load(*content, name);
