@@ -65,7 +65,6 @@ TEST_F(LevelMap, AChestPaysOnceAndAVideoTriplesIt) {
   driver.wait(1);
   driver.tap("OpenChestControl.ShowRewarded");
   driver.wait(5.2f);
-  driver.tap("AdCard.Close");
   driver.step(3);
   EXPECT_FALSE(isShown("Marker")) << "the chosen level lies in another world";
 
@@ -95,6 +94,7 @@ TEST_F(LevelMap, PowerUpsArmOnlyWhenOwnedAndOnlyWhileThePopupIsOpen) {
 TEST_F(LevelMap, ALevelCostsTenStaminaAndStartsItsWorldsScene) {
   save().set(keys::unlocklevelnormal, 11);
   save().set(keys::countlose, 2);
+  save().set(keys::rate, 1);
   enter();
   driver.tap("MenuControl.Campain");
   driver.tap("SelectLevelControl.Next");
