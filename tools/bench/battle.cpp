@@ -24,7 +24,8 @@ class Brawl {
   }
 
   void step() {
-    constexpr std::array kinds{"E1", "E15", "E10", "E14", "E1", "E15", "E11", "E10Giant"};
+    constexpr std::array kinds{"E1", "E15", "E10", "E14", "E11", "E10Giant", "E2",
+                               "E3", "E4",  "E5",  "E7",  "E8",  "E9",       "E12"};
     engine::Random& random = driver.world().random();
     for (std::size_t i = 0; i < crowd_.size(); ++i) {
       if (crowd_[i] && !crowd_[i]->dead()) continue;
