@@ -70,6 +70,11 @@ void syncToBox2d(Body& body) {
   body.body->SetType(moves ? b2_dynamicBody : b2_staticBody);
   syncFixture(body);
   if (!moves) return;
+  if (body.body->GetMass() == 0) {
+    // A body with only a trigger has no shape to weigh, and Box2D lets nothing weightless fall.
+    const b2MassData unit{1, {0, 0}, 0};
+    body.body->SetMassData(&unit);
+  }
   body.body->SetLinearVelocity(toBox2d(finiteOrZero(body.rigid->velocity)));
   body.body->SetGravityScale(body.rigid->useGravity ? body.rigid->gravityScale : 0);
   body.body->SetLinearDamping(body.rigid->drag);
