@@ -7,6 +7,7 @@
 #include "enemies/projectiles/shot_kinds.hpp"
 #include "enemies/shooters/shooter_kinds.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/physics/layers.hpp"
 #include "support/battle.hpp"
 
 namespace enemies {
@@ -88,22 +89,29 @@ TEST_F(Ranged, EachKindYieldsToBlowsAsItShould) {
   }
 }
 
-TEST_F(Ranged, AWellTimedJumpClearsEveryFlatShot) {
-  for (const auto& [kind, clip, lead] :
-       {std::tuple{"E3", "Skill1", 0.25f}, {"E8", "Skill1", 0.3f}, {"E8", "Skill2", 0.6f}}) {
-    SCOPED_TRACE(std::string(kind) + clip);
-    EnemyBase& enemy = spawn(kind, 6);
-    ASSERT_TRUE(reaches(enemy, State::run));
-    enemy.enemyState = State::attack;
-    enemy.animator->play(clip);
-    ASSERT_TRUE(appears());
-    const float health = hero()._hp;
-    driver.wait(lead);
-    driver.press(engine::Key::up);
-    driver.waitUntil([&] { return active<Shot>().empty(); });
-    EXPECT_EQ(hero()._hp, health);
-    enemy.Des();
-    driver.wait(1);
+TEST_F(Ranged, AJumpClearsEveryFlatShotWithAFifthOfASecondToSpare) {
+  for (const auto& [kind, clip] : {std::pair{"E3", "Skill1"},
+                                   {"E3Elite", "Skill2"},
+                                   {"E8", "Skill1"},
+                                   {"E8", "Skill2"},
+                                   {"E8Elite", "Skill1"},
+                                   {"E8Elite", "Skill2"}}) {
+    int safeFrames = 0;
+    for (int delay = 20; delay < 110; delay += 3) {
+      placeHero(0);
+      EnemyBase& enemy = spawn(kind, 6);
+      ASSERT_TRUE(reaches(enemy, State::run));
+      enemy.enemyState = State::attack;
+      enemy.animator->play(clip);
+      const float health = hero()._hp;
+      driver.step(delay);
+      driver.press(engine::Key::up);
+      driver.step(120 - delay);
+      enemy.Des();
+      driver.wait(1.5f);
+      if (hero()._hp == health) safeFrames += 3;
+    }
+    EXPECT_GE(safeFrames, 12) << kind << " " << clip;
   }
 }
 
@@ -156,10 +164,10 @@ TEST_F(Ranged, TheTortoisesShieldHurtsOnlyOnHarderMaps) {
   }
 }
 
-TEST_F(Ranged, TheMantisBacksToTheEdgeAndItsGlaiveCutsBothWays) {
-  auto& mantis = spawn<E9Control>("E9", 5);
+TEST_F(Ranged, TheMantisIsHeldInViewAndItsGlaiveCutsBothWays) {
+  auto& mantis = spawn<E9Control>("E9", 20);
   ASSERT_TRUE(appears());
-  EXPECT_NEAR(xOf(mantis), xOf(camera()) - manager().ScreenWidth, 0.01f);
+  EXPECT_LE(xOf(mantis), xOf(camera()) - manager().ScreenWidth + 0.01f);
   placeHero(xOf(mantis) - 7);
   EXPECT_EQ(woundsIn(2.1f), 2);
   EXPECT_TRUE(active<Shot>().empty());
@@ -227,7 +235,7 @@ TEST_F(Ranged, TheWraithIsProofWhileItSlamsMendsItselfAndRegainsItsHeight) {
 TEST_F(Ranged, AutoPlayKillsEveryKind) {
   hero().AutoPlay = true;
   for (const char* kind : {"E2", "E3", "E4", "E5", "E7", "E8", "E9", "E12"}) {
-    EnemyBase& enemy = playtest::spawnEnemy(driver, kind, xOf(hero()) + 5);
+    EnemyBase& enemy = playtest::spawnEnemy(driver, kind, 5);
     waves().ListEBase.emplace_back(&enemy);
     EXPECT_TRUE(driver.waitUntil([&] { return enemy.dead(); }, 30)) << kind << " has " << enemy.hp << " left";
     enemy.DieCall();

@@ -25,8 +25,8 @@ GALLERY(ranged_attacks) {
                                {"E8Elite", "Skill2", {0.6f, 0.95f, 1.3f}},
                                {"E9", "Skill1", {0.5f, 1.1f, 2.5f}},
                                {"E12", "Skill1", {0.3f, 0.72f, 1.15f}}}) {
-    hero.object().setPosition({0, hero.object().position().y, 0});
     driver.wait(3);
+    hero.object().setPosition({0, hero.object().position().y, 0});
     enemies::EnemyBase& enemy = playtest::spawnEnemy(driver, attack.kind, 6);
     const auto begun = [&] {
       hero._hp = hero.hp;

@@ -43,8 +43,10 @@ void E5Control::DoUpdate() {
 
 void E5Control::cruise() {
   if (distanceToHero() >= MinDistanceAttack) {
-    if (heroInFront() && distanceToHero() < MaxDistanceCallAttack) return Idle();
-    faceHero();
+    // The turn takes a frame. Flying on at once would bring it back inside the distance, and it would cross
+    // over a hero who stands still for ever.
+    if (!heroInFront()) return faceHero();
+    if (distanceToHero() < MaxDistanceCallAttack) return Idle();
   }
   advance(speed / 2);
 }

@@ -153,6 +153,7 @@ void E9Control::describe(engine::Type<E9Control>& type) {
       .field("minDistanceAttack", &E9Control::minDistanceAttack)
       .field("PosAttack", &E9Control::PosAttack)
       .method("CallBullet", &E9Control::CallBullet)
+      .method("CallAttack", &E9Control::CallAttack)
       .method("DisableBullet", &E9Control::DisableBullet);
 }
 
