@@ -58,6 +58,7 @@ void InitUIPlayerControl::describe(engine::Type<InitUIPlayerControl>& type) {
       .field("win", &Self::win)
       .field("lose", &Self::lose)
       .field("Black", &Self::Black)
+      .field("putAway", &Self::putAway_)
       .field("CircleMove", &Self::CircleMove)
       .field("hitTextControl", &Self::hitTextControl)
       .field("textAnim", &Self::textAnim)
@@ -134,48 +135,20 @@ void InitUIPlayerControl::moveKnob() const {
   if (offset >= -reach && offset < reach) CircleMove->setLocalPosition({offset, 0, 0});
 }
 
-void InitUIPlayerControl::OnLeftBt() {
-  held_.left = true;
-  tellHero(&PlayerControl::OnLeftBt);
-}
-
-void InitUIPlayerControl::OutLeftBt() {
-  held_.left = false;
-  tellHero(&PlayerControl::OutLeftBt);
-}
-
-void InitUIPlayerControl::OnRightBt() {
-  held_.right = true;
-  tellHero(&PlayerControl::OnRightBt);
-}
-
-void InitUIPlayerControl::OutRightBt() {
-  held_.right = false;
-  tellHero(&PlayerControl::OutRightBt);
-}
-
-void InitUIPlayerControl::OnAttackBt() {
-  held_.attack = true;
-  tellHero(&PlayerControl::OnAttackBt);
-}
-
-void InitUIPlayerControl::OutAttack() {
-  held_.attack = false;
-  tellHero(&PlayerControl::OutAttackBt);
-}
-
+void InitUIPlayerControl::OnLeftBt() { tellHero(&PlayerControl::OnLeftBt); }
+void InitUIPlayerControl::OutLeftBt() { tellHero(&PlayerControl::OutLeftBt); }
+void InitUIPlayerControl::OnRightBt() { tellHero(&PlayerControl::OnRightBt); }
+void InitUIPlayerControl::OutRightBt() { tellHero(&PlayerControl::OutRightBt); }
+void InitUIPlayerControl::OnAttackBt() { tellHero(&PlayerControl::OnAttackBt); }
+void InitUIPlayerControl::OutAttack() { tellHero(&PlayerControl::OutAttackBt); }
 void InitUIPlayerControl::JumpBt() { tellHero(&PlayerControl::OnJumpBt); }
 void InitUIPlayerControl::DashBt() { tellHero(&PlayerControl::DashBt); }
 void InitUIPlayerControl::OnSkill1() { tellHero(&PlayerControl::OnSkill1); }
 void InitUIPlayerControl::OnSkill2() { tellHero(&PlayerControl::OnSkill2); }
 void InitUIPlayerControl::OnSkill3() { tellHero(&PlayerControl::OnSkill3); }
 
-void InitUIPlayerControl::returnFromPause() {
+void InitUIPlayerControl::withdrawOffer() {
   if (popUpnext->object().active()) popUpnext->Close();
-  // The hero heard no release while the game stood still.
-  if (!held_.left) OutLeftBt();
-  if (!held_.right) OutRightBt();
-  if (!held_.attack && !world().input().held(engine::Key::space)) OutAttack();
 }
 
 void InitUIPlayerControl::ChangeTitleMap(const std::string& value) { _TitleMapText->setText(value); }

@@ -53,8 +53,6 @@ class InitUIPlayerControl : public core::Behaviour {
   void OnSkill1();
   void OnSkill2();
   void OnSkill3();
-  /// Play goes on: closes what the pause popup opened, and lets go of what was released meanwhile.
-  void returnFromPause();
 
   // Texts --------------------------------------------------------------------------------------------------
 
@@ -82,6 +80,8 @@ class InitUIPlayerControl : public core::Behaviour {
   void Next();
   /// Starts the level that is offered.
   void Fight();
+  /// Closes the level-start popup, if it is open.
+  void withdrawOffer();
   void Upgrade();
   void Skill();
   void Inventory();
@@ -117,16 +117,12 @@ class InitUIPlayerControl : public core::Behaviour {
   engine::Ref<PausePopUp> pausePopUp;
   std::vector<engine::Ref<BootButton>> bootBt;  ///< The boost offers.
 
-  engine::Ref<engine::Object> Black;  ///< Dims the battle behind the end panels.
+  engine::Ref<engine::Object> Black;                  ///< Dims the battle behind the end panels.
+  std::vector<engine::Ref<engine::Object>> putAway_;  ///< What would show through behind them.
   engine::Ref<winUiControl> win;
   engine::Ref<LoseUiControl> lose;
   engine::Ref<menus::PopUpSlLevelControl> popUpnext;  ///< The level-start popup.
   bool isreplay = false;                              ///< It offers this level again, not the next.
-
-  /// What a finger holds down.
-  struct {
-    bool left = false, right = false, attack = false;
-  } held_;
 };
 
 }  // namespace battle

@@ -48,7 +48,7 @@ void PausePopUp::Resume() {
   click();
   GameStatesControl::Instance->gameState = GameState::playing;
   object().setActive(false);
-  InitUIPlayerControl::Instance->returnFromPause();
+  InitUIPlayerControl::Instance->withdrawOffer();
 }
 
 void PausePopUp::Home() {

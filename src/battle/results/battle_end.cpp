@@ -134,6 +134,7 @@ void InitUIPlayerControl::LoseCall() {
 
 void InitUIPlayerControl::veilBattle() {
   Black->setActive(true);
+  for (const auto& part : putAway_) part->setActive(false);
   stopAllRoutines();
   online::AdsControl::Instance->ShowAdUnit(0);
 }

@@ -23,7 +23,7 @@ namespace battle {
 class UIGearEndGame;
 
 /// What the win and the defeat panel share: the earnings with their video multipliers, the time and the loot.
-/// The tower's panels have no gold and no loot.
+/// The tower's panels have no gold.
 class EndPanel : public core::Behaviour {
  public:
   static void describe(engine::Type<EndPanel>& type);
