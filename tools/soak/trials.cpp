@@ -130,14 +130,17 @@ void runDamagedSaves(std::uint64_t seed, long rounds) {
     Driver driver({.seed = seed});
     for (const auto& [name, value] : save) put(driver.settings(), name, name == key ? damage : value);
     try {
+      driver.wait(1);
+      if (driver.findControl("NameKQRMControl.Close")) driver.tap("NameKQRMControl.Close");
       playtest::enterMenu(driver);
       require(key == "listring" || driver.settings().find("listring") == save.at("listring"),
               "the rings were lost");
       require(key == "levelnv" || driver.settings().find("levelnv") == save.at("levelnv"),
               "the level was lost");
-      Monkey(driver, seed + static_cast<std::uint64_t>(rounds)).play(600);
       playtest::enterLevel(driver, {});
       driver.wait(3);
+      core::LoadingControl::Instance->goTo(core::scenes::menu);
+      Monkey(driver, seed + static_cast<std::uint64_t>(rounds)).play(600);
       require(driver.errors() == 0, "errors were logged");
     } catch (const std::exception& failure) {
       const std::string shown =

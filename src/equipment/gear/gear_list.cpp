@@ -32,6 +32,10 @@ const Storage& storageOf(int kind) {
 
 GearList::GearList(int kind, platform::Settings& settings, const ListValueGearProperties& catalogue)
     : kind_(kind), settings_(settings) {
+  // A look that no model has would leave the game without a hero.
+  if (const auto model = look(); model && (*model < 0 || *model >= std::ssize(catalogue.models(kind)))) {
+    setLook(keys::nothingWorn);
+  }
   const keys::StringKey& key = storageOf(kind).list;
   const std::string text = settings.get(key);
   if (text.empty()) return;
