@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::string_view fadeRoutine = "ChangeColor";
 constexpr float fadeStep = 0.06f, fadeInterval = 0.02f;
-/// In front of the enemies and of the hero.
-constexpr float effectDepth = -2;
 
 /// The art faces left; a half turn mirrors it.
 Vec3 facing(bool right) { return {0, right ? 180 : 0, 0}; }

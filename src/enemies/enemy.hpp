@@ -36,6 +36,8 @@ class EnemyBase : public core::Behaviour {
 
   /// The height of the feet of all that stands on the ground.
   static constexpr float groundLine = -1.7f;
+  /// In front of the enemies and of the hero.
+  static constexpr float effectDepth = -2;
 
   static void describe(engine::Type<EnemyBase>& type);
 

@@ -63,7 +63,8 @@ void Shot::showEnd() {
 }
 
 engine::Object& Shot::showEffectAt(Vec3 position) const {
-  engine::Object& effect = world().pool("effect").spawn(endEffect_, position);
+  engine::Object& effect =
+      world().pool("effect").spawn(endEffect_, {position.x, position.y, EnemyBase::effectDepth});
   effect.setLocalScale(object().localScale());
   return effect;
 }
