@@ -18,7 +18,7 @@ class Brawl {
     battle::PlayerControl::Instance->hp = battle::PlayerControl::Instance->_hp = 1e12f;
     driver.key(engine::Key::space, true);
     // The pools are warmed by a larger crowd than the one that is measured.
-    crowd_.resize(2 * crowdSize);
+    crowd_.resize(3 * crowdSize);
     for (int i = 0; i < warmUpSeconds * engine::Time::stepsPerSecond; ++i) step();
     for (; crowd_.size() > crowdSize; crowd_.pop_back()) crowd_.back()->Des();
   }
