@@ -13,6 +13,8 @@ namespace {
 
 /// Large enough that rounding to whole pixels does not show in the measures.
 constexpr int measuringSize = 256;
+/// Outlines eat into the gaps, so a tighter space would run words together.
+constexpr float narrowestSpace = 0.26f;
 
 std::string readBytes(const std::string& file) {
   std::ostringstream bytes;
@@ -45,6 +47,7 @@ float Font::advance(char32_t character) const {
     int advance = 0;
     TTF_GlyphMetrics32(measuring_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
     entry->second = static_cast<float>(advance) / measuringSize;
+    if (character == ' ') entry->second = std::max(entry->second, narrowestSpace);
   }
   return entry->second;
 }
@@ -58,7 +61,8 @@ float Font::width(std::u32string_view text) const {
 // The library kerns only while it shapes a line, so a pair is measured between two bars that kern with
 // nothing.
 float Font::kerning(char32_t first, char32_t second) const {
-  if (first == 'f') return 0;  // Shaping would join it to the next letter.
+  // Shaping would join an f to the next letter, and a space keeps its width.
+  if (first == 'f' || first == ' ' || second == ' ') return 0;
   const auto [entry, isNew] = kernings_.try_emplace({first, second});
   if (isNew) {
     entry->second =
