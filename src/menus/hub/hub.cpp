@@ -19,6 +19,9 @@
 #include "menus/level_start/level_popup.hpp"
 #include "menus/profile/profile.hpp"
 #include "menus/profile/settings_screen.hpp"
+#include "menus/rewards/daily_bonus.hpp"
+#include "menus/rewards/vip.hpp"
+#include "menus/rewards/wheel.hpp"
 
 namespace menus {
 
@@ -54,6 +57,8 @@ void MenuControl::describe(engine::Type<MenuControl>& type) {
   type.field("infoPanel", &M::infoPanel).field("profil", &M::profil);
   type.field("settingpanel", &M::settingpanel).field("settingMenu", &M::settingMenu);
   type.field("notiEndless", &M::notiEndless).field("notiMode", &M::notiMode);
+  type.field("Dailybonus", &M::Dailybonus).field("login7days", &M::login7days);
+  type.field("spin", &M::spin).field("vipUI", &M::vipUI);
   type.field("quitObj", &M::quitObj).field("ratenow", &M::ratenow);
   type.field("rewaredObj", &M::rewaredObj)
       .field("spriteItem", &M::spriteItem)
@@ -65,6 +70,9 @@ void MenuControl::describe(engine::Type<MenuControl>& type) {
   type.method("UpgreadBt", &M::UpgreadBt).method("InventoryBt", &M::InventoryBt);
   type.method("CustomerBt", &M::CustomerBt).method("infoBt", &M::infoBt).method("settingBt", &M::settingBt);
   type.method("Campain", &M::Campain).method("EndLessMode", &M::EndLessMode).method("Tryopen", &M::Tryopen);
+  type.method("ActiveDailyBonus", &M::ActiveDailyBonus).method("ShowLogin7days", &M::ShowLogin7days);
+  type.method("OnspinBt", &M::OnspinBt).method("GrantVip1", &M::GrantVip1);
+  type.method("GrantVip2", &M::GrantVip2).method("GrantVip3", &M::GrantVip3);
   type.method("Rate", &M::Rate).method("notNowQuit", &M::notNowQuit).method("okeQuit", &M::okeQuit);
   type.method("Collect", &M::Collect);
 }

@@ -24,6 +24,7 @@ class UpgradeButton;
 
 namespace menus {
 
+class DailyBonusControl;
 class infoGroundControl;
 class itemRewardShop;
 class notiEnless;
@@ -32,6 +33,8 @@ class PopUpSlLevelControl;
 class ProfileControl;
 class SelectLevelControl;
 class SettingMenu;
+class SpinControl;
+class VipUIControl;
 
 /// The hub of the menu scene: it shows the currencies and the hero, opens every panel, and acts on what
 /// another scene asked it to open.
@@ -89,6 +92,19 @@ class MenuControl final : public core::Behaviour {
   void EndSaleGem1();
   void CreateRndWing();
 
+  // The calendars, the wheel and the VIP tiers.
+  void ActiveDailyBonus();
+  void callDailyBonus();  ///< Lets the daily bonus open by itself.
+  void ShowLogin7days() { login7days->setActive(true); }
+  void OnspinBt();
+  void GrantVip1() { grantVip(1); }
+  void GrantVip2() { grantVip(2); }
+  void GrantVip3() { grantVip(3); }
+  engine::Ref<DailyBonusControl> Dailybonus;
+  engine::Ref<engine::Object> login7days;
+  engine::Ref<SpinControl> spin;
+  engine::Ref<VipUIControl> vipUI;
+
   // The reward popup. It only shows; the items are the kinds of `Goods`, and `count` lists the items' amounts
   // before the gear's.
   void ShowNormalItemShop(int indexitem, float count);
@@ -125,6 +141,7 @@ class MenuControl final : public core::Behaviour {
   void onStart() override;
   void onUpdate() override;
   void fitCamera();
+  void grantVip(int tier);
   void placeHero(engine::Vec3 stand);
   void showPanel(engine::Object& panel);
   void goBack();

@@ -9,6 +9,9 @@
 #include "menus/hub/notice.hpp"
 #include "menus/level_map/level_map.hpp"
 #include "menus/level_map/mode_notice.hpp"
+#include "menus/rewards/daily_bonus.hpp"
+#include "menus/rewards/vip.hpp"
+#include "menus/rewards/wheel.hpp"
 #include "menus/tower/tower_data.hpp"
 #include "menus/tower/tower_screen.hpp"
 
@@ -31,6 +34,9 @@ void hide(engine::Object* panel) {
 }  // namespace
 
 void MenuControl::CloseAllPanel() {
+  spin->close();
+  Dailybonus->Close();
+  hide(login7days);
   if (shown(UIInventory)) ShowCharMenu();
   hide(&CharacterPanel->object());
   for (const auto& panel :
@@ -84,6 +90,18 @@ void MenuControl::EndLessMode() {
   }
 }
 
+void MenuControl::ActiveDailyBonus() {
+  click();
+  Dailybonus->Active();
+}
+
+void MenuControl::callDailyBonus() { Dailybonus->checkStart(); }
+
+void MenuControl::OnspinBt() {
+  spin->Init();
+  click();
+}
+
 void MenuControl::Rate() { ratenow->setActive(true); }
 
 void MenuControl::notNowQuit() {
@@ -121,9 +139,13 @@ void MenuControl::goBack() {
   if (shown(sllv)) return Slmap->deActive();
   if (shown(sllv2)) return hide(sllv2);
   if (shown(TowerPanel)) return TowerPanel->get<TowerControl>().back();
+  if (shown(login7days)) return hide(login7days);
   if (shown(UIInventory) || shown(&CharacterPanel->object()) || shown(infoPanel) || shown(settingpanel)) {
     return CloseAllPanel();
   }
+  if (shown(&spin->object())) return spin->close();
+  if (shown(&vipUI->object())) return vipUI->Close();
+  if (shown(&Dailybonus->object())) return Dailybonus->Close();
   if (holdsPopup(*Cv2) || holdsPopup(*Cv3)) return;
   quitObj->setActive(!quitObj->active());
 }
