@@ -38,14 +38,14 @@ class DrawList {
   std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
  private:
-  static constexpr int columns = 96, rows = 54;
+  static constexpr int columns = 256, rows = 144;
 
   Vec2 screen_{0};
   Color background_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;  ///< Kept beyond `batchCount_` for their memory.
   std::size_t batchCount_ = 0;
-  /// For each cell of a coarse grid, the last batch that draws there.
+  /// For each cell of a grid over the screen, the last batch that draws there.
   std::array<std::array<std::uint16_t, columns>, rows> lastBatch_{};
 };
 
