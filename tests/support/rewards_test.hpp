@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "core/numbers.hpp"
@@ -21,6 +22,10 @@ class RewardsTest : public MenuTest {
 
   static constexpr double hour = 3600, day = 24 * hour;
   static constexpr auto comeBack = "Come back the next day to claim.";
+
+  // The VIP tiers and the free spin go by local days.
+  RewardsTest() { setenv("TZ", "UTC", 1); }
+  ~RewardsTest() override { unsetenv("TZ"); }
 
   void stayAway(double seconds) {
     driver.clock.advance(platform::Seconds{seconds});
