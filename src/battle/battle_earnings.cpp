@@ -8,12 +8,12 @@
 #include "battle/pickups/gear_drop.hpp"
 #include "battle/results/gear_slot.hpp"
 #include "battle/results/level_up_panel.hpp"
-#include "battle/skill_slots.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "core/analytics.hpp"
 #include "core/curves.hpp"
 #include "core/game_state.hpp"
 #include "core/numbers.hpp"
+#include "core/skill_slots.hpp"
 #include "core/sound_service.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
@@ -28,7 +28,6 @@ namespace keys = core::keys;
 using core::GameStatesControl;
 using equipment::CreateGearControl;
 
-constexpr int skillPointsPerLevel = 2;
 constexpr int highestDropLevel = 5;
 
 const core::BaseRewardedEndGame* rewardTable() {
@@ -60,8 +59,8 @@ void GameManager::raiseLevel(bool ischeck) {
   PlayerControl& hero = *PlayerControl::Instance;
   ++hero.level;
   settings().set(keys::levelnv, hero.level);
-  settings().add(keys::skillpoint, skillPointsPerLevel);
-  unlockNextSkillSlot(settings(), hero.level);
+  settings().add(keys::skillpoint, core::skillPointsPerLevel);
+  core::unlockNextSkillSlot(settings());
 
   constexpr float effectHeight = -1.4f, effectNearer = 2;
   const engine::Vec3 place = hero.object().position();

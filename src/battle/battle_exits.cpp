@@ -13,10 +13,9 @@ namespace battle {
 namespace {
 
 namespace keys = core::keys;
+using core::inTower;
 using menus::MenuControl;
 using menus::StaminaControl;
-
-bool inTower() { return core::GameStatesControl::Instance->gameType == core::GameType::tower; }
 
 int battleCost() { return inTower() ? StaminaControl::floorCost : StaminaControl::levelCost; }
 
@@ -54,7 +53,7 @@ void GameManager::RePlay() {
 }
 
 void GameManager::Next() {
-  if (inTower() && settings().get(keys::selecttower) >= towerFloors - 1) {
+  if (inTower() && settings().get(keys::selecttower) >= core::builtTowerFloors - 1) {
     return menus::showNotice(menus::notice::towerInDevelopment);
   }
   if (!affordsBattle()) return;

@@ -105,7 +105,8 @@ void GameManager::loadMap() {
   std::string name;
   switch (GameStatesControl::Instance->gameType) {
     case GameType::tower:
-      name = fmt::format("tower{}", std::clamp(settings().get(keys::selecttower), 0, towerFloors - 1) + 1);
+      name = fmt::format("tower{}",
+                         std::clamp(settings().get(keys::selecttower), 0, core::builtTowerFloors - 1) + 1);
       break;
     case GameType::campaign:
       name = core::levelName(core::parseLevel(settings().get(keys::selectmap)).value_or(core::Level{}));

@@ -38,4 +38,12 @@ class GameStatesControl final : public Behaviour {
   void onStart() override;
 };
 
+inline bool inTower() { return GameStatesControl::Instance->gameType == GameType::tower; }
+
+/// The tutorial and the try-out: all skills are lent, no clock runs by itself, and nothing is earned.
+inline bool inPractice() {
+  const GameType type = GameStatesControl::Instance->gameType;
+  return type == GameType::tutorial || type == GameType::trymode;
+}
+
 }  // namespace core

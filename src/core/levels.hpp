@@ -32,6 +32,13 @@ struct Level {
   int world() const { return (number - 1) / levelsPerWorld; }
 };
 
+/// The floors of the tower that have a map. Those above them can be reached, but not fought yet.
+inline constexpr int builtTowerFloors = 20;
+
+/// What a win pays on top of what was picked up, by the number of the level.
+constexpr int levelGoldBonus(int number) { return number * 10 + 100; }
+constexpr int levelExperienceBonus(int number) { return number * number * 5 + 100; }
+
 /// The name under which a level is stored and its map is loaded: "mapnormal1".
 std::string levelName(Level level);
 /// The level of such a name; none for any other text.

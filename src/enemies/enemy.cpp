@@ -66,8 +66,7 @@ void EnemyBase::onCreate() {
   if (!rigs.empty()) _mat = rigs.front();
 }
 
-// Entering
-// ---------------------------------------------------------------------------------------------------
+// Entering -------------------------------------------------------------------------------------------------
 
 void EnemyBase::Init(float Pos, int l) {
   object().setLocalScale(ScaleInit);
@@ -118,8 +117,7 @@ void EnemyBase::throwMinion(std::string_view name, Vec3 from) const {
   world().pool("enemy").spawn(name).get<EnemyBase>().Init(from, force, level);
 }
 
-// The flash
-// --------------------------------------------------------------------------------------------------
+// The flash ------------------------------------------------------------------------------------------------
 
 void EnemyBase::flash() {
   FillPhaseColor = tintColor = Color::white();
@@ -154,8 +152,7 @@ void EnemyBase::applyColors() {
   _mat->light = tintColor;
 }
 
-// Every frame
-// ------------------------------------------------------------------------------------------------
+// Every frame ----------------------------------------------------------------------------------------------
 
 void EnemyBase::onUpdate() {
   if (ObjHiden) placeMarker();
@@ -183,8 +180,7 @@ void EnemyBase::faceHero() {
 
 void EnemyBase::advance(float speed) { object().move({-object().right().x * speed * time().delta, 0, 0}); }
 
-// Being hit
-// --------------------------------------------------------------------------------------------------
+// Being hit ------------------------------------------------------------------------------------------------
 
 void EnemyBase::hit(float value, Vec3 /*PosAttack*/, bool isCreat) {
   if (dead()) return;
@@ -209,8 +205,7 @@ void EnemyBase::takeDamage(float amount, bool isCreat) {
   GameManager::Instance->CreateTextHp(*PosHp, whole, isCreat, false);
 }
 
-// Effects
-// ----------------------------------------------------------------------------------------------------
+// Effects --------------------------------------------------------------------------------------------------
 
 engine::Object& EnemyBase::showEffect(std::string_view name, Vec3 position) const {
   return world().pool("effect").spawn(name, {position.x, position.y, effectDepth});

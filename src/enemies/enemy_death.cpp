@@ -25,19 +25,16 @@ constexpr int mostCoins = 3;
 
 GameType gameType() { return core::GameStatesControl::Instance->gameType; }
 
-/// The tutorial and the try-out are practice: nothing is earned in them.
-bool killsPay() { return gameType() != GameType::tutorial && gameType() != GameType::trymode; }
-
 }  // namespace
 
 void EnemyBase::die() {
   if (dead()) return;
   collapse();
   countKill();
-  if (isE && killsPay()) {
+  if (isE && !core::inPractice()) {
     releaseSoul();
     GameManager::Instance->ChangeExp(expValue, false);
-    if (gameType() != GameType::tower) {
+    if (!core::inTower()) {
       if (WaveManager::Instance) WaveManager::Instance->delEnemy(PosHp->position());
       dropGold();
     }
@@ -48,7 +45,7 @@ void EnemyBase::die() {
 void EnemyBase::DieCall() {
   if (dead()) return;
   collapse();
-  if (killsPay()) {
+  if (!core::inPractice()) {
     GameManager::Instance->ChangeExp(expValue, false);
     if (isE) {
       releaseSoul();

@@ -28,9 +28,9 @@ core::Level wrapped(core::Level level) {
   return {core::modes[std::min(indexOf(level.mode) + 1, core::modes.size() - 1)], 1};
 }
 
-int winGold(core::Level level) { return rank(level) * 10 + 100; }
+int winGold(core::Level level) { return core::levelGoldBonus(rank(level)); }
 
-int winExperience(core::Level level) { return rank(level) * rank(level) * 5 + 100; }
+int winExperience(core::Level level) { return core::levelExperienceBonus(rank(level)); }
 
 std::optional<int> gearKind(core::BaseRewardedEndGame::Rewared reward) {
   using enum core::BaseRewardedEndGame::Rewared;

@@ -92,7 +92,7 @@ TEST(LevelTable, TheMapsAreWhatTheTableAndTheEnemiesTiersMakeOfThem) {
     EXPECT_TRUE(stored.str() == text) << path << " is out of date: run ./dev maps";
   }
   EXPECT_EQ(content->list("templates/map").size(),
-            core::modes.size() * core::levelsPerMode + battle::towerFloors);
+            core::modes.size() * core::levelsPerMode + core::builtTowerFloors);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ std::map<std::string, std::string> expand(const LevelTable& table, const TierOf&
     const std::string name = "tower" + number;
     forRow(name, [&] {
       rewards += floorRewardText(name, row);
-      if (std::stoi(number) > battle::towerFloors) return;
+      if (std::stoi(number) > core::builtTowerFloors) return;
       const std::string fields =
           fmt::format("rewaredTowers: data/rewards/{}\n    timeCountDown: {}", name, table.towerClock);
       maps += mapText(name, {table.towerTitle + " " + number, number, "tower", row.power, fields},

@@ -3,8 +3,8 @@
 #include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "battle/pickups/pickup.hpp"
-#include "battle/skill_slots.hpp"
 #include "battle/waves/wave_manager.hpp"
+#include "core/skill_slots.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/render/camera.hpp"
 #include "menus/level_start/power_ups.hpp"
@@ -104,7 +104,7 @@ void prepareVeteran(Driver& driver, int level) {
   prepareReturningPlayer(driver);
   driver.settings().set(keys::levelnv, level);
   driver.settings().set(keys::enemykilled, 1.f);
-  for (const battle::SkillSlot& slot : battle::skillSlots) {
+  for (const core::SkillSlot& slot : core::skillSlots) {
     if (level >= slot.level) driver.settings().set(slot.unlocked, 1);
   }
 }

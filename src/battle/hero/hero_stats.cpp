@@ -86,8 +86,7 @@ void PlayerControl::readSkills() {
   countDownSkill1 = settings().get(keys::skill1countdown);
   countDownSkill2 = settings().get(keys::skill2countdown);
   countDownSkill3 = settings().get(keys::skill3countdown);
-  const GameType type = GameStatesControl::Instance->gameType;
-  const bool lent = type == GameType::tutorial || type == GameType::trymode;
+  const bool lent = core::inPractice();
   unlockSk1 |= lent || settings().get(keys::ulskill1) > 0;
   unlockSk2 |= lent || settings().get(keys::ulskill2) > 0;
   unlockSk3 |= lent || settings().get(keys::ulskill3) > 0;

@@ -26,12 +26,6 @@ using core::GameState;
 using core::GameStatesControl;
 using core::GameType;
 
-/// The tutorial and the try-out lend the hero all skills, and offer no boosts.
-bool isPractice() {
-  const GameType type = GameStatesControl::Instance->gameType;
-  return type == GameType::tutorial || type == GameType::trymode;
-}
-
 bool mayPause() { return GameStatesControl::Instance->gameType != GameType::tutorial; }
 
 /// Passes a person's press or release to the hero.
@@ -95,7 +89,7 @@ void InitUIPlayerControl::onStart() {
   _lvText->setText(std::to_string(settings().get(keys::levelnv)));
   _nameText->setLiteral(upperCase(settings().get(keys::name)));
   hitTextControl->EndHit();
-  if (isPractice()) return;
+  if (core::inPractice()) return;
   for (const auto& offer : bootBt) offer->Init();
 }
 
@@ -103,7 +97,7 @@ void InitUIPlayerControl::showSkills() const {
   constexpr std::array skills{keys::ulskill1, keys::ulskill2, keys::ulskill3};
   constexpr std::array passives{keys::ulPassiveskill1, keys::ulPassiveskill2, keys::ulPassiveskill3};
   for (std::size_t i = 0; i < skillCount; ++i) {
-    SkillImg[i]->sprite = SkillSpr[isPractice() || settings().get(skills[i]) > 0 ? i + 1 : 0];
+    SkillImg[i]->sprite = SkillSpr[core::inPractice() || settings().get(skills[i]) > 0 ? i + 1 : 0];
     PassiveSkillImg[i]->object().setActive(settings().get(passives[i]) > 0);
   }
 }

@@ -36,11 +36,8 @@ class InitUIPlayerControl : public core::Behaviour {
   static void describe(engine::Type<InitUIPlayerControl>& type);
 
   static constexpr std::size_t skillCount = 3;
-  /// The place of the dash in `GraySkill`.
-  static constexpr std::size_t dashCooldown = skillCount;
 
-  // Controls: On is a press and Out a release.
-  // ---------------------------------------------------------------
+  // Controls: On is a press and Out a release. ------------------------------------------------------------
 
   virtual void OnLeftBt();
   virtual void OutLeftBt();

@@ -24,10 +24,9 @@ namespace {
 namespace keys = core::keys;
 using core::AnalyticsControl;
 using core::GameStatesControl;
+using core::inTower;
 using menus::MenuControl;
 using platform::Settings;
-
-bool inTower() { return GameStatesControl::Instance->gameType == core::GameType::tower; }
 
 /// The gold picked up, raised by the passive skill, the gear, and `morePercent`.
 float lootedGold(const Settings& settings, float morePercent = 0) {
@@ -103,12 +102,12 @@ void InitUIPlayerControl::WinCall() {
   if (const std::optional<core::Level> level = map.level(); level && !inTower()) {
     countWinInARow(settings(), map.mapName);
     stars = storeStars(settings(), *level);
-    const auto bonus = static_cast<float>(levelGoldBonus(level->number));
+    const auto bonus = static_cast<float>(core::levelGoldBonus(level->number));
     menus::grant(*this, menus::Goods::gold, paidGold(settings()) + bonus);
     advanceCampaign(settings(), *level);
   }
   win->Init(stars, core::truncate64(battle.exp), core::truncate64(lootedGold(settings())), secondsRun());
-  battle.ChangeExp(static_cast<float>(levelExperienceBonus(map.indexMap)), true);
+  battle.ChangeExp(static_cast<float>(core::levelExperienceBonus(map.indexMap)), true);
   recordPlay(settings(), time());
   if (!offerMissingPiece()) maybeShowTip();
   settings().flush();

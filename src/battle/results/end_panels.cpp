@@ -140,7 +140,7 @@ void winUiControl::ActiveStar() {
     Star[i]->setActive(true);
     mission[i]->play("MissionComplete");
   }
-  if (core::GameStatesControl::Instance->gameType == core::GameType::tower) payFloor();
+  if (core::inTower()) payFloor();
 }
 
 void winUiControl::payFloor() {
@@ -189,8 +189,8 @@ void winUiControl::showMoreExp() {
 
 void winUiControl::onUpdate() {
   const int level = WaveInfo::Instace->indexMap;
-  if (isChangeGold) isChangeGold = countUp(goldLine, curGold, gold, levelGoldBonus(level));
-  if (isChangeExp) isChangeExp = countUp(expLine, curExp, exp, levelExperienceBonus(level));
+  if (isChangeGold) isChangeGold = countUp(goldLine, curGold, gold, core::levelGoldBonus(level));
+  if (isChangeExp) isChangeExp = countUp(expLine, curExp, exp, core::levelExperienceBonus(level));
 }
 
 bool winUiControl::countUp(std::size_t line, double& shown, std::int64_t total, int levelBonus) const {

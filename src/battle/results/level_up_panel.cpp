@@ -3,6 +3,7 @@
 #include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "core/numbers.hpp"
+#include "core/skill_slots.hpp"
 #include "core/sound_service.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/ui/text.hpp"
@@ -30,12 +31,12 @@ void LevelUpControl::describe(engine::Type<LevelUpControl>& type) {
 
 void LevelUpControl::Init(float oldlevel, float lv, float /*per*/, float oldatk, float atkn, float olddef,
                           float defn, float oldhp, float hpn) {
-  constexpr float pointsPerLevel = 2;
   const auto points = static_cast<float>(settings().get(core::keys::skillpoint));
+  const float gained = (lv - oldlevel) * core::skillPointsPerLevel;
   const std::pair<engine::Text*, float> numbers[]{
       {LvText, lv},     {oldAtk, oldatk},     {atk, atkn},
       {oldDef, olddef}, {def, defn},          {oldHp, oldhp},
-      {hp, hpn},        {skillpoint, points}, {oldskillpoint, points - (lv - oldlevel) * pointsPerLevel}};
+      {hp, hpn},        {skillpoint, points}, {oldskillpoint, points - gained}};
   for (const auto& [label, value] : numbers) label->setText(core::numberText(value));
 }
 

@@ -16,10 +16,6 @@ using Stars = std::array<bool, core::starsPerLevel>;
 /// A level's stars after a win with that much left of the clock and of the damage allowed. None is ever lost.
 Stars starsAfterWin(const Stars& before, int secondsLeft, float damageLeft);
 
-/// What a win pays on top of what was picked up, by the number of the level.
-constexpr int levelGoldBonus(int number) { return number * 10 + 100; }
-constexpr int levelExperienceBonus(int number) { return number * number * 5 + 100; }
-
 /// The level that a win selects. The last of "easy" and of "hellgate" lead nowhere.
 std::optional<core::Level> levelAfter(core::Level won);
 /// Whether a win opens `next`, given the highest open level of its own mode and of the mode of `next`.

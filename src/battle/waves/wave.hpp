@@ -38,7 +38,4 @@ struct Wave {
 /// The names in a list of enemies; none for the empty text.
 std::vector<std::string> splitNames(std::string_view list);
 
-/// The floors of the tower that have a map.
-inline constexpr int towerFloors = 20;
-
 }  // namespace battle

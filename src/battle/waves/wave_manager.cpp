@@ -55,7 +55,7 @@ void WaveManager::onStart() {
   if (gameType() == GameType::campaign) indexdo = drawDropNumbers(listWave, random());
   display().ChangeTitleMap(WaveInfo::Instace->mapName);
 
-  if (gameType() == GameType::tower) {
+  if (core::inTower()) {
     timeCountDown += timeBonus();
     startRoutine(towerWave());
   } else {
@@ -84,7 +84,7 @@ void WaveManager::onUpdate() {
 void WaveManager::CreateMap() {
   CreateTry();
   showStage();
-  if (gameType() != GameType::tutorial && gameType() != GameType::trymode) StartCountDown();
+  if (!core::inPractice()) StartCountDown();
   display().ChangeMissionText(wave().typeMission, 0, wave().countMission);
 }
 
@@ -134,7 +134,7 @@ void WaveManager::spawn(const std::string& name) {
 void WaveManager::CheckEnemy(int id, bool isCheck, const enemies::EnemyBase& b, int typeEnemy) {
   std::erase(ListEBase, &b);
   if (!isCheck) return;
-  if (gameType() == GameType::tower) return countTowerKill();
+  if (core::inTower()) return countTowerKill();
   census.countDeath(static_cast<Tier>(typeEnemy));
   if (wave().typeMission == Wave::anyEnemy || wave().typeMission == id) countMissionKill();
 }

@@ -1,8 +1,7 @@
 // The hub's first frame.
-#include <algorithm>
-
 #include "core/analytics.hpp"
 #include "core/game_state.hpp"
+#include "core/skill_slots.hpp"
 #include "core/sound_service.hpp"
 #include "engine/ui/image.hpp"
 #include "equipment/upgrades/character_panel.hpp"
@@ -18,20 +17,6 @@ namespace {
 constexpr float welcomeGold = 100;
 constexpr int tutorialFinished = 2;
 constexpr int levelThatAsksForRating = 10, visitsBetweenRatings = 5;
-
-struct SkillUnlock {
-  keys::IntKey key;
-  int level;
-  const char* userProperty;
-};
-
-constexpr std::array skillUnlocks{
-    SkillUnlock{keys::ulskill2, 6, "Level_EnchantHand_Skill"},
-    SkillUnlock{keys::ulPassiveskill1, 10, "Level_GoldGain_Skill"},
-    SkillUnlock{keys::ulskill3, 12, "Level_RollingSmash_Skill"},
-    SkillUnlock{keys::ulPassiveskill2, 20, "Level_MaxHp_Skill"},
-    SkillUnlock{keys::ulPassiveskill3, 30, "Level_Crit_Skill"},
-};
 
 /// Whether the wish was made; it is not any more.
 bool take(engine::RunStatic<bool>& wish) { return std::exchange(*wish, false); }
@@ -109,11 +94,10 @@ void MenuControl::unlockSkills() {
     settings().set(keys::Passiveskill5, 1);
     core::AnalyticsControl::Instance->SetUserProperties("Level_Dash_Skill", "1");
   }
-  const auto next =
-      std::ranges::find(skillUnlocks, 0, [&](const SkillUnlock& skill) { return settings().get(skill.key); });
-  if (next == skillUnlocks.end() || settings().get(keys::levelnv) < next->level) return;
-  settings().set(next->key, 1);
-  core::AnalyticsControl::Instance->SetUserProperties(next->userProperty, "1");
+  // The first skill is the hero's from the start.
+  if (const auto* slot = core::unlockNextSkillSlot(settings(), std::span(core::skillSlots).subspan(1))) {
+    core::AnalyticsControl::Instance->SetUserProperties(slot->userProperty, "1");
+  }
 }
 
 }  // namespace menus

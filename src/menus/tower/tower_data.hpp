@@ -13,8 +13,6 @@ namespace menus {
 inline constexpr int towerFloors = 30;
 /// The player level at which the tower opens.
 inline constexpr int towerPlayerLevel = 10;
-/// The floors from this one up can be reached, but not fought yet.
-inline constexpr int builtTowerFloors = 20;
 
 /// One floor's progress.
 struct ItemTower {

@@ -86,7 +86,7 @@ void TowerControl::ClickFloor(int l) {
 void TowerControl::Show() { popUpSLLV->activeObj(currTower, "tower"); }
 
 void TowerControl::Fight() {
-  if (currTower >= builtTowerFloors) return showNotice(notice::towerInDevelopment);
+  if (currTower >= core::builtTowerFloors) return showNotice(notice::towerInDevelopment);
   settings().set(keys::selecttower, currTower);
   if (!StaminaControl::Instance->pay(StaminaControl::floorCost)) return;
   core::GameStatesControl::Instance->gameType = core::GameType::tower;
