@@ -60,6 +60,19 @@ clips:
   EXPECT_EQ(audio.timesPlayed["ui/click"], 1);
 }
 
+TEST_F(Clips, BackwardsThePosesAreReversedButNotTheEventsOrTheNextClip) {
+  Animator& animator = load(R"(
+clips:
+  Walk: {length: 1, ease: linear, fade: 0, keys: [{at: 1, arm: {x: 4}}], events: {0.2: count(1), 0.8: count(2)}})");
+  animator.playBackwards("Walk");
+  step(15);
+  EXPECT_NEAR(arm->localPosition().x, 4, 1e-3f);
+  EXPECT_EQ(Probe::take(), "m:1");
+  animator.play("Walk");
+  step(15);
+  EXPECT_NEAR(arm->localPosition().x, 2, 1e-3f);
+}
+
 TEST_F(Clips, OnlyAnUnscaledClipRunsWhileTimeStandsStill) {
   Animator& animator = load(R"(
 clips:

@@ -50,8 +50,7 @@ void Walker::DoUpdate() {
   }
 }
 
-// Actions
-// ----------------------------------------------------------------------------------------------------
+// Actions --------------------------------------------------------------------------------------------------
 
 void Walker::CallRun() {
   if (dead()) return;
@@ -78,12 +77,12 @@ void Walker::Idle() {
 void Walker::MoveBack() {
   if (dead()) return;
   distanceBack = roll(ClampDistanceBack);
-  enter(EnemyState::moveback, "Run");
+  enemyState = EnemyState::moveback;
+  animator->playBackwards("Run");
   faceHero();
 }
 
-// Calls from the clips
-// ---------------------------------------------------------------------------------------
+// Calls from the clips -------------------------------------------------------------------------------------
 
 void Walker::OutRun() {
   if (enemyState == EnemyState::run) {
@@ -125,8 +124,7 @@ void Walker::recover() {
   heroInReach() ? Idle() : CallRun();
 }
 
-// Being hit
-// --------------------------------------------------------------------------------------------------
+// Being hit ------------------------------------------------------------------------------------------------
 
 void Walker::hit(float value, Vec3 PosAttack, bool isCreat) {
   if (dead()) return;

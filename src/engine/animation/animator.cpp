@@ -138,7 +138,11 @@ void Animator::onEnable() {
   pose(0);
 }
 
-void Animator::play(std::string_view name, float normalizedTime) {
+void Animator::play(std::string_view name, float normalizedTime) { start(name, normalizedTime, false); }
+
+void Animator::playBackwards(std::string_view name) { start(name, 0, true); }
+
+void Animator::start(std::string_view name, float normalizedTime, bool backwards) {
   const Clip* clip = clips_->find(name);
   if (!clip) return log::error("{} has no clip '{}'", object().path(), name);
   // A clip that has not been seen yet leaves nothing to fade from.
@@ -150,6 +154,7 @@ void Animator::play(std::string_view name, float normalizedTime) {
   const auto next = std::ranges::lower_bound(clip->events, time_, {}, &Clip::Event::time);
   nextEvent_ = static_cast<std::size_t>(next - clip->events.begin());
   ended_ = false;
+  backwards_ = backwards;
   ++plays_;
   pose(time_);
 }
@@ -162,6 +167,7 @@ float Animator::normalizedTime() const { return clip_ ? time_ / clip_->length : 
 void Animator::pose(float time) {
   const int play = plays_;
   const Clip* clip = clip_;
+  if (clip && backwards_) time = clip->length - time;
   const float fading = fadeLeft_ > 0 ? fadeLeft_ / clip->fade : 0;
   for (std::size_t i = 0; i < bindings_.size() && play == plays_; ++i) {
     Binding& binding = bindings_[i];

@@ -22,6 +22,8 @@ class Animator final : public Component {
   /// Starts a clip, from a share of its length. The pose is taken at once; events follow as the clip
   /// advances.
   void play(std::string_view name, float normalizedTime = 0);
+  /// Starts a clip whose poses run from its end to its start. Its events keep their times.
+  void playBackwards(std::string_view name);
   /// The name of the clip that is playing or has ended; empty if there is none.
   std::string_view current() const;
   /// How far the clip is, from 0 to 1.
@@ -46,6 +48,7 @@ class Animator final : public Component {
   void onEnable() override;
   void onDisable() override { clip_ = nullptr; }
   void onAnimate() override;
+  void start(std::string_view name, float normalizedTime, bool backwards);
   Binding bind(const Channel& channel) const;
   void pose(float time);
   void write(const Binding& binding, const Channel& channel) const;
@@ -62,6 +65,7 @@ class Animator final : public Component {
   float fadeLeft_ = 0;
   std::size_t nextEvent_ = 0;
   bool ended_ = false;
+  bool backwards_ = false;
   int plays_ = 0;  ///< Counts `play`s, to notice one that a callback makes.
 };
 
