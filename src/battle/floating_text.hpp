@@ -24,10 +24,15 @@ class hpControl final : public core::Behaviour {
   void des();
 
  private:
+  /// Stands at `position`, or beside it where other numbers are in the way.
   void show(std::string_view text, engine::Vec3 position);
+  /// The space that it has risen through, which a later number would rise into.
+  engine::Rect trail() const;
 
   engine::Ref<engine::Text> t;
-  float scatter = 0;  ///< How far aside a number may stand, so that those of one blow do not hide each other.
+  engine::Vec2 margin_{0};  ///< The room that it needs beyond its text.
+  float ceiling_ = 0;       ///< From any higher it would rise behind the display.
+  engine::Vec2 size_{0};    ///< Of its text, with the margin.
 };
 
 /// The "level up" banner, which removes itself.

@@ -3,6 +3,7 @@
 #include "battle/pickups/soul.hpp"
 #include "battle/waves/map_info.hpp"
 #include "core/loading_screen.hpp"
+#include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "menus/hub/hub.hpp"
 #include "menus/level_start/stamina.hpp"
@@ -69,6 +70,20 @@ TEST_F(Battle, OnlyALargerCriticalHitOnAnEnemyIsARecord) {
   EXPECT_TRUE(driver.shows("Block!"));
   driver.wait(1);
   EXPECT_FALSE(driver.shows("Block!"));
+}
+
+TEST_F(Battle, NumbersAtOnePlaceStandClearOfEachOther) {
+  playtest::enterLevel(driver, {});
+  for (int i = 0; i < 8; ++i) manager().CreateTextBonusHp(125, {0, 0, 0});
+  driver.wait(0.3f);
+  std::vector<engine::Rect> boxes;
+  for (const engine::Text* text : driver.world().find("Numbers")->findAll<engine::Text>()) {
+    if (text->text() != "+125") continue;
+    const auto box = engine::Rect::around(text->object().position(), text->textSize() * 0.008f);
+    for (const engine::Rect& other : boxes) EXPECT_FALSE(box.overlaps(other));
+    boxes.push_back(box);
+  }
+  EXPECT_EQ(boxes.size(), 8);
 }
 
 TEST_F(Battle, ACoinIsTakenOnceItHasLandedAndIsWorthAtLeastOne) {
