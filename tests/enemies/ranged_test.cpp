@@ -160,6 +160,7 @@ TEST_F(Ranged, TheTortoisesShieldHurtsOnlyOnHarderMaps) {
     auto& tortoise = spawn<E7Control>("E7", 1.2f);
     EXPECT_EQ(tortoise.Shield->layer, layers.index(layer)) << mode;
     EXPECT_EQ(woundsIn(1.2f), wounds) << mode;
+    EXPECT_EQ(tortoise.shieldFire->activeInScene(), wounds > 0) << mode;
     tortoise.Des();
   }
 }

@@ -1,5 +1,5 @@
 #include "battle/hero/hero.hpp"
-#include "enemies/enemy.hpp"
+#include "enemies/shooters/shooter_kinds.hpp"
 #include "engine/animation/animator.hpp"
 #include "gallery.hpp"
 #include "playtest/fighting.hpp"
@@ -41,4 +41,28 @@ GALLERY(ranged_attacks) {
     }
     enemy.Des();
   }
+}
+
+// What is easily hidden or cut off: a hovering wraith, a mantis on each edge, a burning shield, and the
+// numbers of a blow in a crowd.
+GALLERY(crowded_field) {
+  playtest::prepareVeteran(driver, 30);
+  playtest::enterLevel(driver, {core::Mode::hard, 1});
+  playtest::holdWaves();
+  battle::PlayerControl& hero = *battle::PlayerControl::Instance;
+  hero.object().setPosition({3, hero.object().position().y, -1});
+  driver.wait(1.5f);
+  const auto spawn = [&](const char* kind, float x) { return &playtest::spawnEnemy(driver, kind, x, 60); };
+  spawn("E12", 3);
+  for (const float x : {-20.f, 20.f}) spawn("E9", x)->object().get<enemies::E9Control>().speed = 0;
+  spawn("E7", 7);
+  driver.wait(0.8f);
+  std::vector<enemies::EnemyBase*> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(spawn(i % 2 ? "E10" : "E15", -2 + 0.3f * i));
+  for (int blow = 0; blow < 2; ++blow) {
+    driver.wait(0.25f);
+    for (enemies::EnemyBase* enemy : crowd) enemy->hit(124, false, enemy == crowd[blow]);
+  }
+  driver.wait(0.2f);
+  album.picture(driver, "crowded_field");
 }

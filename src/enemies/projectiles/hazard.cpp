@@ -13,8 +13,10 @@ std::string_view hazardLayer(std::string_view modeMap) {
   return modeMap == "hard" ? "attackPl" : "attackPlDash";
 }
 
-void gradeByDifficulty(engine::Object& part) {
-  part.setLayer(hazardLayer(battle::WaveInfo::Instace->modeMap));
+bool gradeByDifficulty(engine::Object& part) {
+  const std::string_view layer = hazardLayer(battle::WaveInfo::Instace->modeMap);
+  part.setLayer(layer);
+  return layer != "edie";
 }
 
 void ColliderBullet2E8Control::describe(engine::Type<ColliderBullet2E8Control>& type) {

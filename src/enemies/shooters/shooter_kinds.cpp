@@ -93,12 +93,13 @@ void E7Control::describe(engine::Type<E7Control>& type) {
   type.extends<Walker>()
       .field("PosAttack", &E7Control::PosAttack)
       .field("Shield", &E7Control::Shield)
+      .field("shieldFire", &E7Control::shieldFire)
       .method("CallBullet", &E7Control::CallBullet);
 }
 
 void E7Control::Init(float Pos, int l) {
   Shooter::Init(Pos, l);
-  gradeByDifficulty(*Shield);
+  shieldFire->setActive(gradeByDifficulty(*Shield));
 }
 
 void E7Control::CallBullet() {

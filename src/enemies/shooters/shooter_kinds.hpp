@@ -91,8 +91,9 @@ class E7Control final : public Shooter {
   void CallAttack() override { beginAttack("Skill1"); }
   void CallBullet();
 
-  engine::Ref<engine::Object> Shield;  ///< Hurts to touch on the harder maps.
-  ShotList& bl = ListBl;               ///< Only the latest volley is listed.
+  engine::Ref<engine::Object> Shield;      ///< Hurts to touch on the harder maps.
+  engine::Ref<engine::Object> shieldFire;  ///< Burns wherever it does.
+  ShotList& bl = ListBl;                   ///< Only the latest volley is listed.
 
  private:
   void recover() override { CallRun(); }
