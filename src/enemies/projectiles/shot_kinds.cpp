@@ -57,7 +57,7 @@ void BulletR7Control::Init(const Object& trs, EnemyBase& e) {
 }
 
 void BulletR7Control::touchHero(PlayerControl& hero) {
-  hero.hit(E->damage);
+  hero.hit(edame->damage);
   DisableAll();
 }
 
@@ -123,6 +123,6 @@ void BulletE9Control::onUpdate() {
   object().move({-direction * speed * time().delta, 0, 0});
 }
 
-void BulletE9Control::touchHero(PlayerControl& hero) { hero.hit(E->damage); }
+void BulletE9Control::touchHero(PlayerControl& hero) { hero.hit(_par->damage); }
 
 }  // namespace enemies

@@ -42,6 +42,8 @@ class BulletR7Control final : public Shot {
   void Init(const engine::Object& trs, EnemyBase& e);
   void DisableAll() { DisableObj(); }
 
+  engine::Ref<EnemyBase>& edame = E;  ///< Whose damage it deals, as that is when it strikes.
+
  private:
   void onUpdate() override { pointAlongFlight(); }
   void touchHero(battle::PlayerControl& hero) override;
@@ -84,6 +86,8 @@ class BulletE9Control final : public Shot {
   /// Begins the turn.
   void ChangeIsChagne() { isChange = true; }
   void Disable() { DisableObj(); }
+
+  engine::Ref<EnemyBase>& _par = E;  ///< Its thrower.
 
  private:
   void onUpdate() override;

@@ -4,6 +4,7 @@
 #include "battle/battle_manager.hpp"
 #include "enemies/projectiles/hazard.hpp"
 #include "enemies/projectiles/shot_kinds.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 
 namespace enemies {
@@ -153,6 +154,8 @@ void E9Control::describe(engine::Type<E9Control>& type) {
   type.extends<Walker>()
       .field("minDistanceAttack", &E9Control::minDistanceAttack)
       .field("PosAttack", &E9Control::PosAttack)
+      .field("figure", &E9Control::figure_)
+      .field("edgeRoom", &E9Control::edgeRoom_)
       .method("CallBullet", &E9Control::CallBullet)
       .method("CallAttack", &E9Control::CallAttack)
       .method("DisableBullet", &E9Control::DisableBullet);
@@ -172,6 +175,14 @@ void E9Control::DoUpdate() {
   Vec3 position = object().position();
   position.x = std::clamp(position.x, edges[0], edges[1]);
   object().setPosition(position);
+  showWhole(edges);
+}
+
+void E9Control::showWhole(Vec2 edges) {
+  Vec3 shown = object().position();
+  shown.x = std::min(std::max(shown.x, edges[0] + edgeRoom_), edges[1] - edgeRoom_);
+  figure_->setPosition(shown);
+  object().get<engine::Collider>().offset.x = figure_->localPosition().x;
 }
 
 void E9Control::CallRun() {

@@ -146,6 +146,7 @@ class E9Control final : public Shooter {
 
  private:
   void DoUpdate() override;
+  void showWhole(engine::Vec2 edges);
   void recover() override { heroTooNear() ? CallRun() : Idle(); }
   void onDeath() override;
   bool heroTooNear() const { return distanceToHero() < minDistanceAttack; }
@@ -153,6 +154,9 @@ class E9Control final : public Shooter {
   engine::Vec2 viewEdges() const;
 
   engine::Ref<engine::Object> PosAttack;  ///< Where the glaive leaves its hand.
+  engine::Ref<engine::Object>
+      figure_;          ///< All that is seen of it, which stops short of the edge that it is held on,
+  float edgeRoom_ = 0;  ///< by this much.
 };
 
 }  // namespace enemies
