@@ -19,8 +19,8 @@ using nlohmann::json;
 
 /// A page is cut down to what it uses. It may grow tall, since a rig that is split over two pages costs a
 /// draw call for nearly every piece.
-constexpr int usualWidth = 2048, tallest = 4096;
-constexpr int bandHeight = 128;
+constexpr int narrowest = 1024, largestSide = 4096;
+constexpr int bandHeight = 64;
 /// Texels round each sprite that repeat its edge, so that tiles join and small mipmaps do not bleed.
 constexpr int padding = 4;
 /// Art this dense is shown much smaller than it is baked, and needs mipmaps.
@@ -64,16 +64,27 @@ void readArt(const fs::path& folder, std::vector<Sprite>& sprites, json& sheets)
   }
 }
 
-/// Takes from `waiting` the rectangles that fit on one more page, and gives them their places.
-std::vector<stbrp_rect> packPage(std::vector<stbrp_rect>& waiting) {
-  int width = usualWidth, height = tallest;
-  for (const stbrp_rect& rect : waiting) width = std::max(width, rect.w), height = std::max(height, rect.h);
+/// Packs what fits in that width. Gives the rectangles left over and the page's area, which are both best
+/// small.
+std::pair<long, long> packInto(int width, std::vector<stbrp_rect>& rects) {
   std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
   stbrp_context context;
-  stbrp_init_target(&context, width, height, nodes.data(), width);
-  stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+  stbrp_init_target(&context, width, largestSide, nodes.data(), width);
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+  long height = 0;
+  for (const stbrp_rect& rect : rects) height = std::max<long>(height, rect.was_packed ? rect.y + rect.h : 0);
+  return {std::ranges::count(rects, 0, &stbrp_rect::was_packed), width * height};
+}
+
+/// Takes from `waiting` the rectangles that fit on one more page, of the width that wastes least, and places
+/// them.
+std::vector<stbrp_rect> packPage(std::vector<stbrp_rect>& waiting) {
+  std::vector<int> widths;
+  for (int width = narrowest; width <= largestSide; width += 4 * padding) widths.push_back(width);
+  packInto(std::ranges::min(widths, {}, [&](int width) { return packInto(width, waiting); }), waiting);
   std::vector<stbrp_rect> placed;
   std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
+  if (placed.empty()) throw std::runtime_error("a picture is larger than a page; lower its density");
   std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
   return placed;
 }

@@ -12,21 +12,22 @@ GlyphCache::Glyph GlyphCache::place(const GlyphImage& image) {
   if (image.coverage.empty()) return {};
   // A clear texel all round lets the edges fade out smoothly.
   const int width = image.width + 2, height = image.height + 2;
-  if (x_ + width > side) {
+  if (x_ + width > side_) {
     x_ = 0;
     shelf_ += std::exchange(shelfHeight_, 0);
   }
-  if (width > side || shelf_ + height > side) {
+  if (width > side_ || shelf_ + height > side_) {
     full_ = true;
     return {};
   }
   for (int row = 0; row < image.height; ++row) {
     std::copy_n(image.coverage.begin() + std::ptrdiff_t{row} * image.width, image.width,
-                pixels_.begin() + std::ptrdiff_t{shelf_ + 1 + row} * side + x_ + 1);
+                pixels_.begin() + std::ptrdiff_t{shelf_ + 1 + row} * side_ + x_ + 1);
   }
   const Vec2 topLeft = image.topLeft + Vec2{-1, 1};
   const Glyph placed{{topLeft - Vec2{0, height}, topLeft + Vec2{width, 0}},
-                     {Vec2{x_, shelf_ + height} / float{side}, Vec2{x_ + width, shelf_} / float{side}}};
+                     {Vec2{x_, shelf_ + height} / static_cast<float>(side_),
+                      Vec2{x_ + width, shelf_} / static_cast<float>(side_)}};
   changed_ = {std::min(changed_.first, shelf_), std::max(changed_.second, shelf_ + height)};
   x_ += width;
   shelfHeight_ = std::max(shelfHeight_, height);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <set>
 
@@ -69,17 +70,16 @@ const void* asOffset(std::size_t bytes) { return reinterpret_cast<const void*>(b
 }  // namespace
 
 Renderer::Renderer() : program_(linkProgram()) {
+  // Left to itself, the allocator learns to keep blocks of a texture's size for ever after they are freed.
+  constexpr int smallestReturnedBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, smallestReturnedBlock);
   IMG_Init(IMG_INIT_PNG);
   glUseProgram(program_);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDisable(GL_DITHER);
 
-  // Coverage in every channel is premultiplied white.
-  glyphTexture_ = makeTexture(GL_R8, GlyphCache::side, GlyphCache::side, 1);
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-  }
+  resetGlyphs(glyphs_.side());
 
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
@@ -108,8 +108,10 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const World& world) {
   compose(world, list_, glyphs_);
-  if (glyphs_.full()) {
-    glyphs_.clear();
+  // Glyphs of screens long gone are the first to go; only if one frame's own do not fit does the cache grow.
+  constexpr int largestSide = 4096;
+  for (int side = glyphs_.side(); glyphs_.full() && side <= largestSide; side *= 2) {
+    resetGlyphs(side);
     compose(world, list_, glyphs_);
   }
   loadPages(world.content().atlases());
@@ -138,12 +140,22 @@ void Renderer::loadPages(const Atlases& atlases) {
   }
 }
 
+void Renderer::resetGlyphs(int side) {
+  glyphs_ = GlyphCache(side);
+  glDeleteTextures(1, &glyphTexture_);
+  glyphTexture_ = makeTexture(GL_R8, side, side, 1);
+  // Coverage in every channel is premultiplied white.
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
 void Renderer::uploadGlyphs() {
   const auto [first, last] = glyphs_.takeChangedRows();
   if (first >= last) return;
   glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphCache::side, last - first, GL_RED, GL_UNSIGNED_BYTE,
-                  glyphs_.pixels().data() + std::ptrdiff_t{first} * GlyphCache::side);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, glyphs_.side(), last - first, GL_RED, GL_UNSIGNED_BYTE,
+                  glyphs_.pixels().data() + std::ptrdiff_t{first} * glyphs_.side());
 }
 
 void Renderer::submit() {

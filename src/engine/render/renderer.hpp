@@ -28,6 +28,7 @@ class Renderer {
 
  private:
   void loadPages(const Atlases& atlases);
+  void resetGlyphs(int side);
   void uploadGlyphs();
   void submit();
 
