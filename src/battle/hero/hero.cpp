@@ -7,6 +7,7 @@
 #include "battle/hero/surroundings.hpp"
 #include "battle/pickups/coin.hpp"
 #include "battle/pickups/gear_drop.hpp"
+#include "battle/tutorial/tutorial.hpp"
 #include "core/tuning.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
@@ -114,6 +115,7 @@ void PlayerControl::DoTriggerEnter(const engine::Contact& col) {
     touched.setActive(false);
     OutLeftBt(false);
     OutRightBt(false);
+    if (TutorialControl::Instance) TutorialControl::Instance->Skip8();
   }
 }
 
@@ -164,6 +166,9 @@ void PlayerControl::DieCall(int index) {
   core::GameStatesControl::Instance->gameState = GameState::gameover;
 }
 
-void PlayerControl::OutDie() { display::reportDefeat(); }
+void PlayerControl::OutDie() {
+  if (core::GameStatesControl::Instance->gameType != core::GameType::tutorial) return display::reportDefeat();
+  if (TutorialControl::Instance) TutorialControl::Instance->Skip19();
+}
 
 }  // namespace battle

@@ -16,6 +16,7 @@
 #include "menus/goods.hpp"
 #include "menus/hub/hub.hpp"
 #include "menus/level_start/level_popup.hpp"
+#include "menus/tour/menu_tour.hpp"
 #include "online/ads/ads.hpp"
 
 namespace battle {
@@ -109,6 +110,8 @@ void InitUIPlayerControl::WinCall() {
   win->Init(stars, core::truncate64(battle.exp), core::truncate64(lootedGold(settings())), secondsRun());
   battle.ChangeExp(static_cast<float>(core::levelExperienceBonus(map.indexMap)), true);
   recordPlay(settings(), time());
+  if (settings().get(keys::ftur) == menus::tour::battlePending)
+    menus::TutorialMenu::open(object()).Init(false);
   if (!offerMissingPiece()) maybeShowTip();
   settings().flush();
 
@@ -125,7 +128,10 @@ void InitUIPlayerControl::LoseCall() {
   MenuControl::wincount = 0;
   if (!inTower()) menus::grant(*this, menus::Goods::gold, paidGold(settings()));
   recordPlay(settings(), time());
-  if (settings().get(keys::firstlose) == 0) settings().set(keys::firstlose, 1);
+  if (settings().get(keys::firstlose) == 0) {
+    settings().set(keys::firstlose, 1);
+    menus::TutorialMenu::open(object()).Init();
+  }
   offerMissingPiece();
   settings().flush();
   AnalyticsControl::Instance->LogEvent("Lose_" + mapTag());

@@ -4,6 +4,7 @@
 #include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "battle/hud/battle_display.hpp"
+#include "battle/tutorial/tutorial.hpp"
 #include "battle/waves/map_info.hpp"
 #include "core/game_state.hpp"
 #include "enemies/enemy.hpp"
@@ -184,7 +185,10 @@ void WaveManager::CheckEnemyTuTorial(int typeEnemy) {
   constexpr int lessonWaves = 2;
   ++countMission;
   census.countDeath(static_cast<Tier>(typeEnemy));
-  if (currentWave < lessonWaves) advanceWave();
+  if (currentWave >= lessonWaves) return;
+  advanceWave();
+  if (TutorialControl* tutorial = TutorialControl::Instance)
+    currentWave == 1 ? tutorial->Skip14() : tutorial->Skip16();
 }
 
 void WaveManager::delEnemy(engine::Vec3 position) {

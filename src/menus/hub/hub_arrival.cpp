@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "equipment/upgrades/character_panel.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/tour/menu_tour.hpp"
 #include "menus/tower/tower_data.hpp"
 
 namespace menus {
@@ -38,7 +39,7 @@ void MenuControl::onStart() {
   ShowCharMenu();
   twerBt->sprite = sprTower[settings().get(keys::levelnv) >= towerPlayerLevel ? 0 : 1];
 
-  if (settings().get(keys::ftur) == 0) {
+  if (settings().get(keys::ftur) == tour::notStarted) {
     welcome();
   } else if (!actOnWish()) {
     makeOffers();
@@ -52,9 +53,10 @@ void MenuControl::onStart() {
 
 /// The first visit, after the tutorial battle.
 void MenuControl::welcome() {
+  TutorialMenu::open(*Cv3).Init(true);
   setGold(welcomeGold);
   core::AnalyticsControl::Instance->LogEvent("endtutorial");
-  settings().set(keys::ftur, 1);
+  settings().set(keys::ftur, tour::battlePending);
   settings().set(keys::tur, tutorialFinished);
   isFirst = true;
 }

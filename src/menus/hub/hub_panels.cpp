@@ -12,6 +12,7 @@
 #include "menus/rewards/daily_bonus.hpp"
 #include "menus/rewards/vip.hpp"
 #include "menus/rewards/wheel.hpp"
+#include "menus/tour/menu_tour.hpp"
 #include "menus/tower/tower_data.hpp"
 #include "menus/tower/tower_screen.hpp"
 
@@ -67,6 +68,9 @@ void MenuControl::UpgreadBt(int index) {
 void MenuControl::InventoryBt(int /*isMenu*/) {
   ShowCharInventory();
   gearUI->Init(gearView);
+  if (settings().get(keys::ftur) != tour::equipmentPending) return;
+  TutorialMenu::open(*Cv3).Init(false);
+  settings().set(keys::ftur, tour::inEquipment);
 }
 
 void MenuControl::CustomerBt(int /*isMenu*/) {
@@ -129,6 +133,7 @@ void MenuControl::Tryopen() {
 
 /// The back key closes the topmost thing, and with nothing open asks whether to quit.
 void MenuControl::goBack() {
+  if (TutorialMenu::Instance) return;
   const auto holdsPopup = [](const engine::Object& canvas) {
     return std::ranges::any_of(canvas.children(), shown);
   };
