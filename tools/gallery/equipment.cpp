@@ -26,8 +26,10 @@ GALLERY(equipment_empty) {
   playtest::enterMenu(driver);
   driver.tap("MenuControl.InventoryBt");
   album.screen(driver, "equipment_empty");
+  driver.tap("GearUIControl.OpenCustome");
+  album.screen(driver, "equipment_wings_empty");
   AddGearControl::AddGear(CreateGearControl::Instance->CreateFirstGear());
-  driver.tap("GearUIControl.OpenWeaponPopUp");
+  driver.tap("GearUIControl.ShowGear");
   album.screen(driver, "equipment_first");
   driver.tap("Grid/Item1");
   album.screen(driver, "equipment_first_item");
@@ -42,7 +44,7 @@ GALLERY(equipment_full) {
   // The longest lines that a weapon can have.
   GearBase& wordiest = *AddGearControl::owned(kind::weapon)[1];
   wordiest.indexProperties = {7, 6, 3};
-  wordiest.valueProperties = {1.87f, 31.25f, 42.68f};
+  wordiest.valueProperties = {1.87f, 31.25f, 38.68f};
 
   driver.tap("MenuControl.InventoryBt");
   album.screen(driver, "equipment_full");

@@ -13,8 +13,8 @@ class Album {
   /// Without a folder nothing is drawn, and the scripts only check the screens.
   explicit Album(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  /// Lets a screen settle, and takes it at 4:3, 16:9 and 21:9. A text that overflows its box is logged as an
-  /// error.
+  /// Lets a screen settle, and takes it at 4:3, 16:9 and 21:9. A text that overflows its box, or a control
+  /// too small for a finger, is logged as an error.
   void screen(playtest::Driver& driver, const std::string& name);
   /// Takes this very frame.
   void picture(playtest::Driver& driver, const std::string& name);

@@ -7,6 +7,7 @@ namespace gallery {
 
 void Album::screen(playtest::Driver& driver, const std::string& name) {
   constexpr float settling = 0.5f;
+  constexpr float smallestTarget = 44;  // Pixels.
   driver.wait(settling);
   const std::array<std::pair<glm::ivec2, const char*>, 3> shapes{
       {{{1680, 720}, "@21x9"}, {{1280, 960}, "@4x3"}, {{1280, 720}, ""}}};
@@ -15,6 +16,11 @@ void Album::screen(playtest::Driver& driver, const std::string& name) {
     driver.step(2);
     for (const playtest::TextInfo& text : driver.texts()) {
       if (text.overflows) engine::log::error("{}{}: \"{}\" overflows {}", name, suffix, text.text, text.path);
+    }
+    for (const playtest::ControlInfo& control : driver.controls()) {
+      if (std::round(std::min(control.area.w, control.area.h)) < smallestTarget) {
+        engine::log::error("{}{}: {} is too small to touch", name, suffix, control.path);
+      }
     }
     picture(driver, name + suffix);
   }

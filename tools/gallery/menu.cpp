@@ -67,6 +67,23 @@ GALLERY(menu_new_player) {
   album.screen(driver, "menu_announcement");
   driver.tap("NotiModeControl.Deactive");
   driver.tap("SelectLevelControl.deActive");
+  driver.tap("MenuControl.infoBt");
+  album.screen(driver, "menu_profile_new");
+}
+
+/// The buttons that open a web page are shown only where its address is set.
+GALLERY(menu_links) {
+  constexpr const char* page = "https://example.org";
+  playtest::Driver linked({.configuration = {.storePage = page, .socialPage = page, .privacyPolicy = page}});
+  playtest::enterMenu(linked);
+  MenuControl::Instance->CloseAllPanel();
+  linked.tap("MenuControl.infoBt");
+  album.screen(linked, "menu_profile_linked");
+  linked.tap("MenuControl.CloseAllPanel");
+  linked.tap("MenuControl.settingBt");
+  album.screen(linked, "menu_settings_linked");
+  linked.tap("MenuControl.Rate");
+  album.screen(linked, "menu_rating_linked");
 }
 
 GALLERY(menu_notices) {
@@ -76,6 +93,19 @@ GALLERY(menu_notices) {
     menus::showNotice(number);
     (number == menus::notice::towerInDevelopment ? album : checker).screen(driver, "menu_notice_longest");
   }
+}
+
+GALLERY(menu_gear_names) {
+  constexpr equipment::PerKind<int> models{16, 16, 16, 16, 6};
+  playtest::enterMenu(driver);
+  gallery::Album checker({});
+  for (const int kind : equipment::kind::all) {
+    for (int model = 0; model < models[static_cast<std::size_t>(kind)]; ++model) {
+      MenuControl::Instance->showInventory({.TypeGear = kind, .indexImage = model}, 1);
+      checker.screen(driver, "menu_reward_gear");
+    }
+  }
+  album.screen(driver, "menu_reward_gear");
 }
 
 GALLERY(menu_hub) {
