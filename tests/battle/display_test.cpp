@@ -127,6 +127,30 @@ TEST_F(Display, EachBoostPaysOnceForItsVideo) {
   EXPECT_NEAR(hero().OriDamage, attack * 1.5f, 1);
 }
 
+TEST_F(Display, TheBattleStandsStillUnderABoostsVideoAndGoesOnAfterIt) {
+  playtest::enterLevel(driver, {});
+  ASSERT_TRUE(driver.waitUntil([] { return living() > 0; }));
+  driver.wait(1);
+  const auto snapshot = [] {
+    return std::tuple{waves().timeCountDown, hero()._hp, hero().object().position().x,
+                      waves().ListEBase.at(0)->object().position().x};
+  };
+  driver.key(Key::right, true);
+  driver.tap("TimeBoost");
+  const auto before = snapshot();
+  driver.wait(2);
+  driver.key(Key::right, false);
+  driver.wait(2.8f);
+  EXPECT_EQ(snapshot(), before);
+
+  driver.wait(0.4f);
+  EXPECT_NEAR(waves().timeCountDown, std::get<0>(before) + 10, 1);
+  EXPECT_EQ(state(), GameState::playing);
+  EXPECT_FALSE(hero().isRight) << "the key was let go under the video";
+  driver.wait(2);
+  EXPECT_LT(waves().timeCountDown, std::get<0>(before) + 10);
+}
+
 TEST_F(Display, SwitchingAutoPlayOffStopsTheHero) {
   playtest::armAutoPlay(driver);
   playtest::enterLevel(driver, {});

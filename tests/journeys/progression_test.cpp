@@ -1,5 +1,6 @@
 #include "battle/hero/hero.hpp"
 #include "equipment/gear/owned_gear.hpp"
+#include "equipment/inventory/gear_trade.hpp"
 #include "playtest/fighting.hpp"
 #include "support/menu_test.hpp"
 
@@ -31,17 +32,26 @@ class Progression : public support::MenuTest {
     driver.waitForScene(core::scenes::menu);
   }
 
+  /// The first upgrade of the best sword, of the attack stat and of the first skill.
+  static float shoppingBill() {
+    constexpr float statAndSkill = 130;
+    return equipment::ReturnPriceUpgrade(*equipment::AddGearControl::owned(equipment::kind::weapon).at(0)) +
+           statAndSkill;
+  }
+
   playtest::Fighter fighter() { return {driver, playtest::Fighter::Hands::touch}; }
 };
 
 TEST_F(Progression, WhatAWinBuysIsKeptAndHitsHarder) {
-  constexpr float savings = 400;
-  save().set(keys::gold, savings);
   save().erase(keys::enemykilled);  // So the first kill drops a sword.
   enter();
-  const float firstBlow = startTheFirstLevel();
-  winAndGoHome();
-  EXPECT_GT(hub().Gold(), savings);
+  float bareBlow = 0;
+  int wins = 0;
+  do {
+    ASSERT_LT(wins++, 6) << "the first level pays too little";
+    bareBlow = startTheFirstLevel();
+    winAndGoHome();
+  } while (hub().Gold() < shoppingBill());
 
   driver.tap("MenuControl.InventoryBt");
   driver.tap("GearUIControl.AutoEquid");
@@ -64,7 +74,7 @@ TEST_F(Progression, WhatAWinBuysIsKeptAndHitsHarder) {
   const equipment::Gear sword = equipment::AddGearControl::worn(equipment::kind::weapon);
   ASSERT_TRUE(sword);
   EXPECT_EQ(sword->levelGear, 1);
-  EXPECT_GT(startTheFirstLevel(), firstBlow + sword->mainStat());
+  EXPECT_GT(startTheFirstLevel(), bareBlow + sword->mainStat());
 }
 
 }  // namespace
