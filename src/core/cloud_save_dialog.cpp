@@ -20,8 +20,8 @@ constexpr const char* loadQuestion =
 void fillColumn(const PlayerInfoSave& record, Text& level, Text& name, Text& gems, Text& gold) {
   level.setText("Lv " + std::to_string(record.levelnv));
   name.setLiteral(record.name);
-  gems.setText(compact(std::trunc(record.gem)));
-  gold.setText(compact(std::trunc(record.gold)));
+  gems.setText(SaveGaemUIControl::GetString(std::trunc(record.gem)));
+  gold.setText(SaveGaemUIControl::GetString(std::trunc(record.gold)));
 }
 
 }  // namespace
@@ -37,6 +37,8 @@ void SaveGaemUIControl::describe(engine::Type<SaveGaemUIControl>& type) {
   type.field("gemSer", &S::gemSer).field("goldSer", &S::goldSer);
   type.field("textInfo", &S::textInfo).method("Oke", &S::Oke).method("cancle", &S::cancle);
 }
+
+std::string SaveGaemUIControl::GetString(float value) { return compactHundredths(value); }
 
 void SaveGaemUIControl::Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave) {
   isSave = issave;

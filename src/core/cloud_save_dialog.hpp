@@ -14,6 +14,7 @@ namespace core {
 class SaveGaemUIControl final : public Behaviour {
  public:
   static void describe(engine::Type<SaveGaemUIControl>& type);
+  static std::string GetString(float value);
 
   void Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave);
   void Oke();

@@ -66,7 +66,7 @@ std::optional<Fields> decode(std::string_view body) {
   return fields;
 }
 
-bool isValidEmail(std::string_view email) {
+bool IsValidEmail(std::string_view email) {
   const auto isBlank = [](unsigned char letter) { return letter <= ' '; };
   if (std::ranges::any_of(email, isBlank) || std::ranges::count(email, '@') != 1) return false;
   const std::size_t at = email.find('@');

@@ -82,7 +82,7 @@ const T* field(const Fields& fields, std::string_view name) {
 }
 
 /// Something, an at sign, something, a dot and something, with no white space and no second at sign.
-bool isValidEmail(std::string_view email);
+bool IsValidEmail(std::string_view email);
 /// Whether it has at least `shortestPassword` 16-bit text units.
 bool isLongEnough(std::string_view password);
 

@@ -193,7 +193,7 @@ Fields Service::readSettings(const Request&) {
 Service::Credential Service::credentialOf(const Request& request) {
   Credential credential{textField(request, "email"), textField(request, "password")};
   require(!credential.email.empty(), ErrorCode::missingEmail);
-  require(credential.email.size() <= longestEmail && isValidEmail(credential.email), ErrorCode::invalidEmail);
+  require(credential.email.size() <= longestEmail && IsValidEmail(credential.email), ErrorCode::invalidEmail);
   require(credential.password.size() <= longestPassword, ErrorCode::invalidCredential);
   return credential;
 }

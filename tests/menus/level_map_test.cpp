@@ -74,6 +74,17 @@ TEST_F(LevelMap, AChestPaysOnceAndAVideoTriplesIt) {
   EXPECT_EQ(save().get(keys::gem), 30);
 }
 
+TEST_F(LevelMap, AChestThatTheBackKeyLeftOpenIsGoneAtTheNextVisit) {
+  for (int level = 1; level <= 4; ++level) save().set(keys::countStar(Mode::normal, level), 3);
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.tap("StarBar/Chest10");
+  driver.press(engine::Key::escape);
+  driver.tap("MenuControl.Campain");
+  EXPECT_FALSE(isShown("ChestPopup"));
+  EXPECT_TRUE(isShown("Marker"));
+}
+
 TEST_F(LevelMap, PowerUpsArmOnlyWhenOwnedAndOnlyWhileThePopupIsOpen) {
   save().set(keys::powerupAttack, 2);
   enter();

@@ -133,9 +133,9 @@ TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
 
 TEST(Credentials, EmailsAndPasswordsAreJudgedByTheirShape) {
   for (const char* email : {"a@b.c", "a.b@c..d", "a@b.c.", "é@ü.org"})
-    EXPECT_TRUE(isValidEmail(email)) << email;
+    EXPECT_TRUE(IsValidEmail(email)) << email;
   for (const char* email : {"", "a@b", "a.b@c", "@b.c", "a@.c", "a@b.", "a b@c.d", "a@b@c.d", "a@b.c\n"}) {
-    EXPECT_FALSE(isValidEmail(email)) << email;
+    EXPECT_FALSE(IsValidEmail(email)) << email;
   }
   for (const char* password : {"123456", "🗡🗡🗡"}) EXPECT_TRUE(isLongEnough(password)) << password;
   for (const char* password : {"12345", "ééééé"}) EXPECT_FALSE(isLongEnough(password)) << password;

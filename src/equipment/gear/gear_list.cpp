@@ -31,18 +31,23 @@ const Storage& storageOf(int kind) {
 }  // namespace
 
 GearList::GearList(int kind, platform::Settings& settings, const ListValueGearProperties& catalogue)
-    : kind_(kind), settings_(settings) {
+    : kind_(kind), settings_(settings), catalogue_(catalogue) {
+  load();
+}
+
+void GearList::load() {
   // A look that no model has would leave the game without a hero.
-  if (const auto model = look(); model && (*model < 0 || *model >= std::ssize(catalogue.models(kind)))) {
+  if (const auto model = look(); model && (*model < 0 || *model >= std::ssize(catalogue_.models(kind_)))) {
     setLook(keys::nothingWorn);
   }
-  const keys::StringKey& key = storageOf(kind).list;
-  const std::string text = settings.get(key);
+  const keys::StringKey& key = storageOf(kind_).list;
+  const std::string text = settings_.get(key);
+  items_.clear();
   if (text.empty()) return;
 
   auto [items, damaged] = gearListFromJson(key.name(), text);
   const auto unknown = std::erase_if(
-      items, [&](const Gear& item) { return item->TypeGear != kind || !catalogue.covers(*item); });
+      items, [&](const Gear& item) { return item->TypeGear != kind_ || !catalogue_.covers(*item); });
   items_ = std::move(items);
   sort();
   if (!damaged && unknown == 0) return;
@@ -50,7 +55,7 @@ GearList::GearList(int kind, platform::Settings& settings, const ListValueGearPr
   const std::string backup = fmt::format("{}_backup", key.name());
   engine::log::warning("{} is damaged: {} items were read, and its text is kept as {}", key.name(),
                        items_.size(), backup);
-  settings.setString(backup, text);
+  settings_.setString(backup, text);
   // The hero must not go on wearing what was lost, least of all a model that has no look.
   setLook(worn() ? worn()->indexImage : keys::nothingWorn);
   store();
@@ -70,13 +75,17 @@ void GearList::setLook(int model) {
   if (const keys::IntKey* key = storageOf(kind_).look) settings_.set(*key, model);
 }
 
-std::string GearList::freshId(platform::TimePoint now) const {
+std::string GearList::freshId(platform::TimePoint now, std::string_view from) const {
   const auto [year, month, day, hour, minute, second] = core::calendarTime(now, core::Zone::utc);
-  for (auto digits = std::stoll(fmt::format("{}{}{}{}{}{}", year, month, day, hour, minute, second));;
-       ++digits) {
-    std::string id = fmt::format("{}{}", storageOf(kind_).word, digits);
-    if (std::ranges::find(items_, id, &GearBase::idGear) == items_.end()) return id;
-  }
+  std::string digits =
+      from.empty() ? fmt::format("{}{}{}{}{}{}", year, month, day, hour, minute, second) : std::string(from);
+  while (!isFree(digits)) digits = std::to_string(std::stoll(digits) + 1);
+  return fmt::format("{}{}", storageOf(kind_).word, digits);
+}
+
+bool GearList::isFree(std::string_view digits) const {
+  const std::string id = fmt::format("{}{}", storageOf(kind_).word, digits);
+  return std::ranges::find(items_, id, &GearBase::idGear) == items_.end();
 }
 
 bool GearList::add(const Gear& item, platform::TimePoint now) {

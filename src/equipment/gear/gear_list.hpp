@@ -15,17 +15,24 @@ class GearList {
  public:
   static constexpr int capacity = 15;
 
-  /// Loads the list. What is not readable or not in the catalogue is left out, and the stored text is then
-  /// kept under the list's key with "_backup" added.
+  /// Loads the list.
   GearList(int kind, platform::Settings& settings, const ListValueGearProperties& catalogue);
+
+  /// What is not readable or not in the catalogue is left out, and the stored text is then kept under the
+  /// list's key with "_backup" added.
+  void load();
+  void store();
 
   const std::vector<Gear>& items() const { return items_; }
   bool full() const { return std::ssize(items_) >= capacity; }
   Gear worn() const;
   /// The model that the hero shows for this kind; none for rings, which have no look.
   std::optional<int> look() const;
-  /// The kind's word and the digits of the time, counted up until no item has that id.
-  std::string freshId(platform::TimePoint now) const;
+  /// The kind's word and the digits `from` (if there are none, those of the time), counted up until no item
+  /// has that id.
+  std::string freshId(platform::TimePoint now, std::string_view from = {}) const;
+  /// Whether no item has the id with these digits.
+  bool isFree(std::string_view digits) const;
 
   /// False when the list is full.
   bool add(const Gear& item, platform::TimePoint now);
@@ -40,10 +47,10 @@ class GearList {
   void forEachWithId(const GearBase& item, auto change);
   void setLook(int model);
   void sort();
-  void store();
 
   int kind_;
   platform::Settings& settings_;
+  const ListValueGearProperties& catalogue_;
   std::vector<Gear> items_;
 };
 

@@ -89,7 +89,17 @@ void AddGearControl::equip(int kind, const Gear& g, const Gear& gChar) {
 
 std::optional<std::string> AddGearControl::GetNameGear(int kind) {
   if (!kind::exists(kind)) return std::nullopt;
-  return list(kind).freshId(state().clock.now());
+  return freshId(kind, {});
 }
+
+std::string AddGearControl::freshId(int kind, Digits from) {
+  return list(kind).freshId(state().clock.now(), from);
+}
+
+bool AddGearControl::isFree(int kind, Digits digits) { return list(kind).isFree(digits); }
+
+void AddGearControl::load(int kind) { list(kind).load(); }
+
+void AddGearControl::store(int kind) { list(kind).store(); }
 
 }  // namespace equipment

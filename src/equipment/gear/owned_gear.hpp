@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "equipment/gear/gear.hpp"
 
@@ -15,6 +16,8 @@ class GearList;
 /// The gear that the player owns: five lists that live for the whole run and are stored after every change.
 class AddGearControl {
  public:
+  using Digits = std::string_view;  ///< What follows the kind's word in an id.
+
   /// Loads the lists from the settings store. It comes before all else, and again after the store was
   /// replaced.
   static void Init(engine::World& world);
@@ -46,9 +49,38 @@ class AddGearControl {
 
   /// An id that no item of the kind has; none for an unknown kind.
   static std::optional<std::string> GetNameGear(int kind);
+  /// The first free id from the digits `t` on, or from those of the time if there are none.
+  static std::string GetNameWeapon(Digits t = {}) { return freshId(kind::weapon, t); }
+  static std::string GetNameHelmet(Digits t = {}) { return freshId(kind::helmet, t); }
+  static std::string GetNameBody(Digits t = {}) { return freshId(kind::body, t); }
+  static std::string GetNameRing(Digits t = {}) { return freshId(kind::ring, t); }
+  static std::string GetNameWing(Digits t = {}) { return freshId(kind::wing, t); }
+  /// Whether the id with these digits is free.
+  static bool CheckNameWaepon(Digits t) { return isFree(kind::weapon, t); }
+  static bool CheckNameHelmet(Digits t) { return isFree(kind::helmet, t); }
+  static bool CheckNameBody(Digits t) { return isFree(kind::body, t); }
+  static bool CheckNameRing(Digits t) { return isFree(kind::ring, t); }
+  static bool CheckNameWing(Digits t) { return isFree(kind::wing, t); }
+
+  /// These read one list from the settings store.
+  static void GetStringWeapon() { load(kind::weapon); }
+  static void GetStringHelmet() { load(kind::helmet); }
+  static void GetStringBody() { load(kind::body); }
+  static void GetStringRing() { load(kind::ring); }
+  static void GetStringWing() { load(kind::wing); }
+  /// These sort one list and store it.
+  static void SetStringWeapon() { store(kind::weapon); }
+  static void SetStringHelmet() { store(kind::helmet); }
+  static void SetStringBody() { store(kind::body); }
+  static void SetStringRing() { store(kind::ring); }
+  static void SetStringWing() { store(kind::wing); }
 
  private:
   static GearList& list(int kind);
+  static void load(int kind);
+  static void store(int kind);
+  static std::string freshId(int kind, Digits from);
+  static bool isFree(int kind, Digits digits);
 };
 
 }  // namespace equipment

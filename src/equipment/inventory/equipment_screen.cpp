@@ -1,4 +1,5 @@
 #include "equipment/inventory/equipment_screen.hpp"
+#include "core/numbers.hpp"
 
 #include <fmt/core.h>
 
@@ -50,6 +51,8 @@ void GearUIControl::describe(engine::Type<GearUIControl>& type) {
     type.method(tabButtons[index], [kind](G& screen) { screen.openTab(kind); });
   }
 }
+
+std::string GearUIControl::GetString(float value) { return core::compactHundredths(value); }
 
 void GearUIControl::onLoad() {
   for (GearObjUI* cell : object().findAll<GearObjUI>()) GearObjList.emplace_back(cell);

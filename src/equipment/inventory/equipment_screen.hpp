@@ -22,6 +22,11 @@ class GearUIControl final : public core::Behaviour {
  public:
   static inline engine::Ref<GearUIControl> Instance;
   static void describe(engine::Type<GearUIControl>& type);
+  static std::string GetString(float value);
+
+  /// The tabs, in the order of the gear kinds.
+  enum class StateGear { weapon, helmet, armor, ring, wing };
+  StateGear stateGear() const { return static_cast<StateGear>(curentType); }
 
   /// Opens the screen: 0 in the gear view, anything else in the wing view.
   void Init(int view);

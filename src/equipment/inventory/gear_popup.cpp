@@ -1,4 +1,5 @@
 #include "equipment/inventory/gear_popup.hpp"
+#include "menus/hub/hub.hpp"
 
 #include "core/numbers.hpp"
 #include "core/sound_service.hpp"
@@ -33,6 +34,8 @@ void InfoGearUIControl::describe(engine::Type<InfoGearUIControl>& type) {
   type.method("LockG", &I::LockG).method("Close", &I::Close);
 }
 
+std::string InfoGearUIControl::GetString(float value) { return core::compact(value); }
+
 void InfoGearUIControl::Init(const Gear& g, const Gear& gChar, bool isInChar) {
   object().setActive(true);
   _g = g;
@@ -48,8 +51,9 @@ void InfoGearUIControl::Init(const Gear& g, const Gear& gChar, bool isInChar) {
     priceSell = ReturnPriceSell(*g);
     TypeText->setText(gradeText(*g));
   }
+  ShowTextLevel();
   ShowUpgradeText();
-  if (priceSellText) priceSellText->setText("(+" + core::compact(priceSell) + "<sprite=1>)");
+  if (priceSellText) priceSellText->setText("(+" + GetString(priceSell) + "<sprite=1>)");
 }
 
 void InfoGearUIControl::showProperties() {
@@ -64,9 +68,11 @@ void InfoGearUIControl::showProperties() {
 
 void InfoGearUIControl::showLock() { lockImg->sprite = lockSpr[_g->isLock ? 0 : 1]; }
 
+void InfoGearUIControl::ShowTextLevel() { imgAva->showLevel(_g->levelGear); }
+
 void InfoGearUIControl::ShowUpgradeText() {
-  priceUpgradeText->setText(
-      _g->levelGear >= maxGearLevel ? "(Max)" : "(-" + core::compact(priceUpgrade) + "<sprite=0>)");
+  priceUpgradeText->setText(_g->levelGear >= maxGearLevel ? "(Max)"
+                                                          : "(-" + GetString(priceUpgrade) + "<sprite=0>)");
 }
 
 void InfoGearUIControl::Close() {
@@ -124,8 +130,9 @@ void InfoGearUIControl::Sell() {
   if (!_g || !isForSale(*_g)) return;
   const Gear sold = std::exchange(_g, nullptr);
   // Paid first, so that the one write stores both the gems and the shorter list.
-  menus::grantAndShow(*this, menus::Goods::gems, priceSell);
+  menus::grant(*this, menus::Goods::gems, priceSell);
   AddGearControl::RemoveGear(sold);
+  menus::MenuControl::Instance->ShowNormalItemShop(static_cast<int>(menus::Goods::gems), priceSell);
   screen().openTab(sold->TypeGear);
   playScreenSound(core::AudioControl::gearPopupSound);
   hide();

@@ -16,6 +16,7 @@ class GearCell;
 class InfoGearUIControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<InfoGearUIControl>& type);
+  static std::string GetString(float value);
 
   /// Shows `g`: as the worn item if `isInChar`, or else compared with the worn `gChar`, which may be none.
   void Init(const Gear& g, const Gear& gChar, bool isInChar);
@@ -35,6 +36,7 @@ class InfoGearUIControl final : public core::Behaviour {
 
   void showProperties();
   void showLock();
+  void ShowTextLevel();
   void ShowUpgradeText();
   /// Pays for the next level and applies it; false if there is none or the gold is short.
   bool buyLevel();

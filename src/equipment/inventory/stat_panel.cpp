@@ -1,8 +1,8 @@
 #include "equipment/inventory/stat_panel.hpp"
 
 #include "battle/hero/hero.hpp"
-#include "core/numbers.hpp"
 #include "engine/ui/text.hpp"
+#include "equipment/inventory/equipment_screen.hpp"
 
 namespace equipment {
 
@@ -25,8 +25,8 @@ void HeroStatPanel::refresh() {
   if (!hero) return showNoHero();
   hero->GetInforPlayer();
 
-  const auto show = [](const Label& label, double value, const char* unit = "") {
-    label->setText(core::compactHundredths(value) + unit);
+  const auto show = [](const Label& label, float value, const char* unit = "") {
+    label->setText(GearUIControl::GetString(value) + unit);
   };
   constexpr float shownBaseCritChance = 5;
   const ReturnValueGearChar& gear = hero->rtValue;
@@ -43,7 +43,7 @@ void HeroStatPanel::refresh() {
   show(colddown, gear.CoolDown, "%");
   show(gold, gear.Gold, "%");
   show(exp, gear.Exp, "%");
-  show(time, gear.TimeBonus, " s");
+  show(time, static_cast<float>(gear.TimeBonus), " s");
 }
 
 void HeroStatPanel::showNoHero() {

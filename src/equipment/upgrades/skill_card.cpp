@@ -18,11 +18,13 @@ void InfoSkillControl::describe(engine::Type<InfoSkillControl>& type) {
   type.field("LevelImg", &I::LevelImg).field("sprlvp", &I::sprlvp).field("padlock", &I::padlock_);
 }
 
+std::string InfoSkillControl::GetString(float value) { return core::compact(value); }
+
 void InfoSkillControl::ChangeUI(const engine::Sprite* icon, const SkillTable& skill, int level,
                                 const SkillColumns& columns, float gold, int index) {
   show(icon, skill, level, columns, index);
   const bool mastered = level >= maxSkillLevel;
-  goldText->setText(mastered ? "Max" : core::compact(gold));
+  goldText->setText(mastered ? "Max" : GetString(gold));
   coin_->setActive(!mastered);
   requireLevel->setText(mastered ? "" : "Require 1 skill point.");
   padlock_->setActive(false);

@@ -15,6 +15,7 @@ namespace equipment {
 class InfoSkillControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<InfoSkillControl>& type);
+  static std::string GetString(float value);
 
   /// An unlocked skill at a level, with the gold for the next.
   void ChangeUI(const engine::Sprite* icon, const SkillTable& skill, int level, const SkillColumns& columns,

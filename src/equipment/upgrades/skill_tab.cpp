@@ -103,6 +103,7 @@ void SkillUIControl::BuyGold() {
   if (!selected().unlocked() || !selected().BuyGold()) return;
   playPurchaseSound();
   clickinforSkill(indexSelect);
+  click();
   sparkle_->setActive(true);
 }
 

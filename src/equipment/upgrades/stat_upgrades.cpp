@@ -27,6 +27,8 @@ void ThanksUpgradeControl::describe(engine::Type<ThanksUpgradeControl>& type) {
   type.method("ClickBuyGold", &T::ClickBuyGold);
 }
 
+std::string ThanksUpgradeControl::GetString(float value) { return core::compact(value); }
+
 void ThanksUpgradeControl::onDisable() {
   if (AnimEff) AnimEff->setActive(false);
 }
@@ -36,9 +38,9 @@ void ThanksUpgradeControl::GetValue(float index) {
   const std::size_t look = price.currency == menus::Goods::gems ? 1 : 0;
   imgButton->sprite = spr[look];
   currency_->sprite = currencies_[look];
-  currentText->setText("+ " + core::compact(core::roundEven(statBonus(*baseGame, index))));
-  targetText->setText("+ " + core::compact(core::roundEven(nextStatBonus(*baseGame, index))));
-  goldText->setText(core::compact(price.amount));
+  currentText->setText("+ " + GetString(core::roundEven(statBonus(*baseGame, index))));
+  targetText->setText("+ " + GetString(core::roundEven(nextStatBonus(*baseGame, index))));
+  goldText->setText(GetString(price.amount));
   const std::string shownLevel = core::numberText(index + 1);
   levelText->setText("Lv." + shownLevel);
   core::AnalyticsControl::Instance->SetUserProperties("Level_Upgrade_" + nameGA, shownLevel);

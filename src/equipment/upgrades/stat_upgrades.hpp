@@ -14,6 +14,7 @@ namespace equipment {
 class ThanksUpgradeControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<ThanksUpgradeControl>& type);
+  static std::string GetString(float value);
 
   /// Shows the row as it is after `index` upgrades.
   void GetValue(float index);

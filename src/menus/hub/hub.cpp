@@ -37,7 +37,7 @@ constexpr engine::Vec3 hubStand{-2.6f, -1.77f, 1.48f}, inventoryStand{-2.5f, -1.
 constexpr engine::Vec3 spawnOffset{0, 0, -2};
 
 void showAmount(const std::vector<engine::Ref<engine::Text>>& labels, float value) {
-  for (const auto& label : labels) label->setText(core::compact(value));
+  for (const auto& label : labels) label->setText(MenuControl::GetString(value));
 }
 
 }  // namespace
@@ -76,6 +76,8 @@ void MenuControl::describe(engine::Type<MenuControl>& type) {
   type.method("Rate", &M::Rate).method("notNowQuit", &M::notNowQuit).method("okeQuit", &M::okeQuit);
   type.method("Collect", &M::Collect);
 }
+
+std::string MenuControl::GetString(float value) { return core::compact(value); }
 
 void MenuControl::onUpdate() {
   fitCamera();

@@ -42,6 +42,7 @@ class MenuControl final : public core::Behaviour {
  public:
   static inline engine::Ref<MenuControl> Instance;
   static void describe(engine::Type<MenuControl>& type);
+  static std::string GetString(float value);
 
   static constexpr int noTryOut = 100, noShopTab = 4;
 

@@ -21,6 +21,8 @@ void infoGroundControl::describe(engine::Type<infoGroundControl>& type) {
   type.method("change", &I::change).method("ChangeText", &I::ChangeText).method("ClickMe", &I::ClickMe);
 }
 
+std::string infoGroundControl::GetString(float value) { return core::compactFixed(value); }
+
 void infoGroundControl::change() {
   lvText->setText("Lv " + std::to_string(settings().get(keys::levelnv)));
   nameText->setLiteral(settings().get(keys::name));
@@ -34,9 +36,9 @@ void infoGroundControl::change() {
 
 void infoGroundControl::ChangeText() {
   const battle::PlayerControl* hero = battle::PlayerControl::Instance;
-  atk->setText(hero ? core::compactFixed(hero->OriDamage) : "");
-  def->setText(hero ? core::compactFixed(hero->shield) : "");
-  hp->setText(hero ? core::compactFixed(hero->hp) : "");
+  atk->setText(hero ? GetString(hero->OriDamage) : "");
+  def->setText(hero ? GetString(hero->shield) : "");
+  hp->setText(hero ? GetString(hero->hp) : "");
 }
 
 void infoGroundControl::ClickMe() {

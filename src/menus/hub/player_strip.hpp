@@ -14,6 +14,7 @@ namespace menus {
 class infoGroundControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<infoGroundControl>& type);
+  static std::string GetString(float value);
 
   /// Shows the player as the settings store has him.
   void change();

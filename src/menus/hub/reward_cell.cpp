@@ -13,10 +13,12 @@ void itemRewardShop::describe(engine::Type<itemRewardShop>& type) {
   type.field("countText", &itemRewardShop::countText);
 }
 
+std::string itemRewardShop::GetString(float value) { return core::compactHundredths(value); }
+
 void itemRewardShop::Init(const engine::Sprite* spr, std::string_view name, float count) {
   img->sprite = spr;
   nameItem->setText(name);
-  countText->setText(core::compactHundredths(count));
+  countText->setText(GetString(count));
 }
 
 }  // namespace menus

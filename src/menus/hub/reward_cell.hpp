@@ -13,6 +13,7 @@ namespace menus {
 class itemRewardShop final : public core::Behaviour {
  public:
   static void describe(engine::Type<itemRewardShop>& type);
+  static std::string GetString(float value);
 
   void Init(const engine::Sprite* spr, std::string_view name, float count);
 

@@ -71,6 +71,8 @@ void textControl::describe(engine::Type<textControl>& type) {
   type.method("Change", &textControl::Change);
 }
 
-void textControl::Change() { txt->setText(core::compact(settings().getFloat(value))); }
+std::string textControl::GetString(float value) { return core::compact(value); }
+
+void textControl::Change() { txt->setText(GetString(settings().getFloat(value))); }
 
 }  // namespace menus

@@ -77,6 +77,7 @@ class UIMenuControl final : public core::Behaviour {
 class textControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<textControl>& type);
+  static std::string GetString(float value);
 
   void Change();
 

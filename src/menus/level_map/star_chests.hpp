@@ -27,6 +27,9 @@ class OpenChestControl final : public core::Behaviour {
   void EndAds();
 
  private:
+  /// The back key closes the map with the popup on it, and the map must not reopen so.
+  void onDisable() override { object().setActive(false); }
+
   std::array<engine::Ref<engine::Text>, 2> t;  ///< Gold and gems.
   std::array<engine::Ref<engine::Animator>, core::chestThresholds.size()>
       animator;  ///< The chests' pictures.

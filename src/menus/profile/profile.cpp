@@ -43,16 +43,18 @@ void ProfileControl::describe(engine::Type<ProfileControl>& type) {
   type.method("commingsoon", &P::commingsoon).method("Share", &P::Share).method("ChangeName", &P::ChangeName);
 }
 
+std::string ProfileControl::GetString(float value) { return core::compactHundredths(value); }
+
 void ProfileControl::onEnable() {
   LEVEL->setText(std::to_string(settings().get(keys::levelnv)));
   NAME->setLiteral(settings().get(keys::name));
   showExperience(settings(), *BAR, *EXP);
 
   const battle::PlayerControl* hero = battle::PlayerControl::Instance;
-  ATK->setText(hero ? core::compactHundredths(hero->OriDamage) : "");
-  DEF->setText(hero ? core::compactHundredths(hero->shield) : "");
-  HP->setText(hero ? core::compactHundredths(hero->hp) : "");
-  CRIT->setText(hero ? core::compactHundredths(hero->PerScreat + baseCriticalChance) + "%" : "");
+  ATK->setText(hero ? GetString(hero->OriDamage) : "");
+  DEF->setText(hero ? GetString(hero->shield) : "");
+  HP->setText(hero ? GetString(hero->hp) : "");
+  CRIT->setText(hero ? GetString(hero->PerScreat + baseCriticalChance) + "%" : "");
 
   CRITDAM->setText(core::numberText(settings().get(keys::MaxCritDamage)));
   GAMECOM->setText(core::fixedText(completion(settings()), 2) + "%");

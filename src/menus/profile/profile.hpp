@@ -13,6 +13,7 @@ namespace menus {
 class ProfileControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<ProfileControl>& type);
+  static std::string GetString(float value);
 
   static constexpr float renamePrice = 30;  ///< In gems.
 

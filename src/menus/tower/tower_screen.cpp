@@ -56,6 +56,9 @@ void TowerControl::describe(engine::Type<TowerControl>& type) {
   type.method("Show", &T::Show).method("Fight", &T::Fight).method("back", &T::back);
 }
 
+// The store may have hidden the screen while its popup was open.
+void TowerControl::onEnable() { popUpSLLV->object().setActive(false); }
+
 void TowerControl::onStart() {
   const auto rows = content->object().findAll<UILevelTower>();
   uiLevelTower.assign(rows.rbegin(), rows.rend());

@@ -52,6 +52,7 @@ class TowerControl final : public core::Behaviour {
   using PerStar = std::array<engine::Ref<T>, core::starsPerLevel>;
 
   void onCreate() override { Instance = this; }
+  void onEnable() override;
   void onStart() override;
 
   engine::Ref<engine::ScrollView> content;  ///< Holds the rows, the top floor first.

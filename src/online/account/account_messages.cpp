@@ -60,7 +60,7 @@ platform::EmailCredential typedCredential(std::string_view email, std::string_vi
 }
 
 std::optional<Message> objectionTo(const platform::EmailCredential& credential, std::string_view retyped) {
-  if (!server::isValidEmail(credential.email)) return Message{"Failed", "Invalid email format!"};
+  if (!server::IsValidEmail(credential.email)) return Message{"Failed", "Invalid email format!"};
   if (!server::isLongEnough(credential.password))
     return Message{"Failed", "Password must be at least 6 characters!"};
   if (credential.password != retyped) {

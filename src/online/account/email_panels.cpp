@@ -38,16 +38,23 @@ class EmailPanel : public core::Behaviour {
   }
 
  protected:
-  using Request = void (Accounts::*)(const platform::EmailCredential&, platform::Completion);
+  using Credential = platform::EmailCredential;
+  using Request = void (Accounts::*)(const Credential&, platform::Completion);
 
-  /// Checks the input, sends it, and words a failure with `explain`.
-  void submit(Request request, Message (*explain)(const platform::Failure&)) {
+  /// What was typed, if it is worth sending; if not, the popup says why.
+  std::optional<Credential> checkedInput() {
     click();
     world().pointers().focus = nullptr;  // Or the keyboard would reach through the overlay.
     const auto credential = typedCredential(emailInput->text(), passwordInput->text());
     const std::string retyped = retypePasswordInput ? retypePasswordInput->text() : credential.password;
-    if (const auto objection = objectionTo(credential, retyped)) return cmPopup->tell(*objection);
+    const auto objection = objectionTo(credential, retyped);
+    if (!objection) return credential;
+    cmPopup->tell(*objection);
+    return std::nullopt;
+  }
 
+  /// Sends the request, and words a failure with `explain`.
+  void send(Request request, const Credential& credential, Message (*explain)(const platform::Failure&)) {
     const auto finish = [this, explain](const std::optional<platform::Failure>& failure) {
       processing->setActive(false);
       if (!failure) SignInPopup::SaveProvider(settings(), Provider::EMAIL);
@@ -99,7 +106,9 @@ class LoginEmail final : public EmailPanel {
     type.extends<EmailPanel>().method("Login", &LoginEmail::Login);
   }
 
-  void Login() { submit(&Accounts::signIn, loginFailure); }
+  void Login() {
+    if (const auto input = checkedInput()) send(&Accounts::signIn, *input, loginFailure);
+  }
 
  private:
   void welcome(const std::string& email) override {
@@ -118,7 +127,9 @@ class SignUpEmail final : public EmailPanel {
         .method("RegisterUser", &SignUpEmail::RegisterUser);
   }
 
-  void RegisterUser() { submit(&Accounts::createUser, signUpFailure); }
+  void RegisterUser() {
+    if (const auto input = checkedInput()) send(&Accounts::createUser, *input, signUpFailure);
+  }
 
  private:
   void welcome(const std::string&) override {
@@ -138,7 +149,13 @@ class LinkToEmail final : public EmailPanel {
     type.extends<EmailPanel>().method("RegisterUser", &LinkToEmail::RegisterUser);
   }
 
-  void RegisterUser() { submit(&Accounts::link, linkFailure); }
+  void RegisterUser() {
+    if (const auto input = checkedInput()) LinkAccountEmail(input->email, input->password);
+  }
+
+  void LinkAccountEmail(const std::string& email, const std::string& password) {
+    send(&Accounts::link, {email, password}, linkFailure);
+  }
 
  private:
   void welcome(const std::string& email) override {
