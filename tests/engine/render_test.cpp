@@ -24,6 +24,7 @@ children:
     Canvas: {}
     children:
       clock: {position: [200, 0], size: 100, Image: {sprite: ui/kit/white, fill: 0.75, fillMode: clockwise}}
+      barred: {position: [550, 0], size: 60, Image: {sprite: ui/kit/white}, Button: {interactable: false, disabledTint: "#ff0000"}}
       mask: {position: [400, 0], size: 40, Mask: {}, children: {inner: {size: 100, Image: {sprite: ui/kit/white}}}})");
   const support::TemporaryFolder folder;
   const auto window = platform::Window::offscreen({1280, 720});
@@ -47,6 +48,7 @@ children:
   EXPECT_EQ(at(175, 25), background);
   EXPECT_EQ(at(415, 0), white);
   EXPECT_EQ(at(430, 0), background);
+  EXPECT_EQ(at(550, 0), (Rgb{255, 0, 0})) << "a button shades its own picture";
 }
 
 TEST_F(Drawing, TexturesShareBatchesUnlessThatWouldChangeThePicture) {

@@ -1,5 +1,6 @@
 #include "engine/render/compose.hpp"
 
+#include <span>
 #include <tuple>
 
 #include "engine/render/atlas.hpp"
@@ -47,14 +48,20 @@ class Layer {
     } else if (object.drawOrder) {
       place.order = place.orderBase + *object.drawOrder * place.orderStep;
     }
+    const std::size_t firstItem = items_.size();
     for (const auto& component : object.components()) {
       const auto* visual = dynamic_cast<const Visual*>(component.get());
       if (!visual || !visual->enabled()) continue;
       visual->shade(brush);
       if (typeid(*visual) == typeid(Rig)) enterRig(place);
       if (const auto* graphic = dynamic_cast<const Graphic*>(visual)) {
-        items_.emplace_back(Item{graphic, brush, place}).brush.matrix = brush.matrix * object.matrix();
+        items_.push_back({graphic, {}, place});
       }
+    }
+    // Only now is the brush whole: a button dips its own picture too, whichever of the two is listed first.
+    for (Item& item : std::span(items_).subspan(firstItem)) {
+      item.brush = brush;
+      item.brush.matrix = brush.matrix * object.matrix();
     }
     for (const Object* child : object.children()) gather(*child, brush, place);
   }
