@@ -103,7 +103,6 @@ void Player1Control::OnHitBoss3(engine::Object& pos) {
 }
 
 void Player1Control::OutHitBoss3() {
-  if (playerState == PlayerState::die) return;
   if (const auto depth = std::exchange(depthBeforeGrab_, std::nullopt)) {
     // The hand that held him has also tilted him, scaled him and changed his depth.
     const Vec3 at = object().position();
@@ -112,7 +111,9 @@ void Player1Control::OutHitBoss3() {
     object().setLocalPosition({at.x, at.y, *depth});
     object().setLocalRotation({0, turn, 0});
     object().setLocalScale(Vec3{1});
+    rbody->useGravity = true;  // Even if he has died in it.
   }
+  if (playerState == PlayerState::die) return;
   rbody->useGravity = canAttackJump = acceptAttack = true;
   AttackJump2 = isGroud = false;
   OutHit();

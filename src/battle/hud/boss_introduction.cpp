@@ -11,6 +11,13 @@ class UIBossnimator final : public core::Behaviour {
     // Behind the pause popup, time waits for the player.
     if (core::GameStatesControl::Instance->gameState != core::GameState::pause) time().scale = 1;
     object().destroy();
+    setEnabled(false);
+  }
+
+ private:
+  // Neither the end of a pause nor that of another boss's introduction may start time under this one.
+  void onLateUpdate() override {
+    if (core::GameStatesControl::Instance->gameState == core::GameState::playing) time().scale = 0;
   }
 };
 REGISTER_COMPONENT(UIBossnimator);
