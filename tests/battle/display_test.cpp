@@ -151,6 +151,14 @@ TEST_F(Display, TheBattleStandsStillUnderABoostsVideoAndGoesOnAfterIt) {
   EXPECT_LT(waves().timeCountDown, std::get<0>(before) + 10);
 }
 
+TEST_F(Display, NoBoostIsOfferedToAFallenHero) {
+  enterEmptyField();
+  ASSERT_TRUE(driver.findControl("PowerBoost"));
+  hero().hit(1e9f);
+  driver.step(2);
+  EXPECT_FALSE(driver.findControl("PowerBoost"));
+}
+
 TEST_F(Display, SwitchingAutoPlayOffStopsTheHero) {
   playtest::armAutoPlay(driver);
   playtest::enterLevel(driver, {});

@@ -4,6 +4,7 @@
 #include "battle/hud/battle_display.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "core/analytics.hpp"
+#include "core/game_state.hpp"
 #include "engine/ui/image.hpp"
 #include "online/ads/ads.hpp"
 
@@ -32,7 +33,9 @@ void BootButton::Init() {
 
 void BootButton::onUpdate() {
   startTime -= time().delta;
-  if (startTime > 0) {
+  // Once the battle is decided, a video would be watched for nothing.
+  const core::GameState state = core::GameStatesControl::Instance->gameState;
+  if (startTime > 0 && state != core::GameState::win && state != core::GameState::gameover) {
     bar->fill = startTime / offerSeconds;
   } else {
     object().setActive(false);
