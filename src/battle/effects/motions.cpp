@@ -75,12 +75,13 @@ class AccelerateBlackHole final : public Component {
 
  private:
   void onStart() override {
-    startTime = time().now;
     ScaleAnim();
+    startTime = time().now;
   }
   void ScaleAnim() {
+    if (!std::exchange(bStartScale, true)) startScaleTime = time().now;
     const float scale =
-        engine::mix(scaleRange.x, scaleRange.y, static_cast<float>(time().now - startTime) / scaleTime);
+        engine::mix(scaleRange.x, scaleRange.y, static_cast<float>(time().now - startScaleTime) / scaleTime);
     object().setLocalScale(Vec3{scale});
     if (scale < scaleRange.y) invoke("ScaleAnim", engine::Time::step);
   }
@@ -93,6 +94,8 @@ class AccelerateBlackHole final : public Component {
   std::vector<Ref<Tumble>> Quads;
   Vec2 scaleRange{0.1f, 3};
   float scaleTime = 3, destroyTime = 1;
+  bool bStartScale = false;   ///< It has begun to grow,
+  double startScaleTime = 0;  ///< at this time.
   double startTime = 0;
 };
 REGISTER_COMPONENT(AccelerateBlackHole);

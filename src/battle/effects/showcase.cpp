@@ -74,12 +74,12 @@ class GameManager1 final : public Component {
     if (input.pressed(Key::space)) place({0, 0});
   }
   void clickAt(engine::Vec2 point) {
-    const engine::Collider* hit = world().physics().colliderAt(point);
-    if (!hit) return;
-    const std::string& name = hit->object().name;
+    const engine::Collider* ray_cast_hit = world().physics().colliderAt(point);
+    if (!ray_cast_hit) return;
+    const std::string& name = ray_cast_hit->object().name;
     if (name == "BG") place(point);
     if (name == leftArrow || name == rightArrow) useArrow(name);
-    if (name == "Instructions") hit->object().destroy();
+    if (name == "Instructions") ray_cast_hit->object().destroy();
   }
   void useArrow(std::string_view name) {
     if (Object* arrow = world().find(name)) arrow->send("Go");

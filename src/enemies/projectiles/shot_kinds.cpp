@@ -24,7 +24,7 @@ REGISTER_COMPONENT(BulletE9Control);
 void BulletE3Control::Init(const Object& trs, Vec3 euler, EnemyBase& e, float d, bool isBoss) {
   launch(e, trs.position());
   object().setRotation(euler);
-  rbody->velocity = object().right() * speed * (isBoss ? 2.f : 1.f);
+  rb2d->velocity = object().right() * speed * (isBoss ? 2.f : 1.f);
   damage = d;
 }
 

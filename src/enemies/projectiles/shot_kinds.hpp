@@ -17,6 +17,8 @@ class BulletE3Control final : public Shot {
   /// Flies along the x axis of the angles `euler`; an elite's twice as fast.
   void Init(const engine::Object& trs, engine::Vec3 euler, EnemyBase& e, float d, bool isBoss);
 
+  engine::Ref<engine::Rigidbody>& rb2d = rbody;  ///< Its body.
+
  private:
   void onUpdate() override { pointAlongFlight(); }
 };

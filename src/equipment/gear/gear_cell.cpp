@@ -10,7 +10,7 @@ REGISTER_COMPONENT(GearCell);
 
 void GearCell::describe(engine::Type<GearCell>& type) {
   type.field("frame", &GearCell::frame_).field("frames", &GearCell::frames_).field("icon", &GearCell::icon_);
-  type.field("badge", &GearCell::badge_).field("level", &GearCell::level_);
+  type.field("levelObj", &GearCell::levelObj).field("levelTxt", &GearCell::levelTxt);
 }
 
 void GearCell::show(const GearBase& item) {
@@ -34,8 +34,8 @@ void GearCell::showPicture(const engine::Sprite* picture) {
 }
 
 void GearCell::showLevel(int level) {
-  badge_->setActive(level > 0);
-  level_->setText("+" + std::to_string(level));
+  levelObj->setActive(level > 0);
+  levelTxt->setText("+" + std::to_string(level));
 }
 
 }  // namespace equipment

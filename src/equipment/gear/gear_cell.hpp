@@ -26,8 +26,8 @@ class GearCell final : public core::Behaviour {
 
  private:
   engine::Ref<engine::Image> frame_, icon_;
-  engine::Ref<engine::Object> badge_;
-  engine::Ref<engine::Text> level_;
+  engine::Ref<engine::Object> levelObj;
+  engine::Ref<engine::Text> levelTxt;
   std::array<const engine::Sprite*, 4> frames_{};  ///< By `GearBase::rarityRank`.
 };
 
