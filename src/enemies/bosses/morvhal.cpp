@@ -23,6 +23,7 @@ void Boss1Control::describe(engine::Type<Boss1Control>& type) {
       .field("ClampMoveBack", &Boss1Control::ClampMoveBack)
       .field("PosCallE", &Boss1Control::PosCallE)
       .field("norma", &Boss1Control::norma)
+      .field("flames", &Boss1Control::flames_)
       .method("OutRun", &Boss1Control::OutRun)
       .method("OutAttack", &Boss1Control::OutAttack)
       .method("CallBllet", &Boss1Control::CallBllet)
@@ -39,7 +40,7 @@ void Boss1Control::Init(float Pos, int l) {
   EnemyBase::Init(Pos, l);
   ListBl.forget();
   isFirst = false;
-  gradeByDifficulty(*norma);
+  flames_->setActive(gradeByDifficulty(*norma));
   enterOnFoot(arenaMargin);
 }
 

@@ -43,6 +43,8 @@ class Boss1Control final : public WalkingBoss {
   engine::Routine CallE();
   int chooseSkill();
   bool atArenaEnd() const;
+
+  engine::Ref<engine::Object> flames_;  ///< Shown only where `norma` hurts.
 };
 
 }  // namespace enemies
