@@ -33,8 +33,11 @@ Animator* characterAnimator(const Object& object) {
 }
 
 bool isCharacter(const engine::Blueprint& blueprint) {
-  if (std::ranges::any_of(blueprint.components, [](const auto& part) { return part.type->name == "Rig"; }))
-    return true;
+  const auto has = [&](std::string_view type) {
+    return std::ranges::any_of(blueprint.components,
+                               [&](const auto& part) { return part.type->name == type; });
+  };
+  if (has("Rig") || (has("Rigidbody") && std::ranges::any_of(blueprint.children, isCharacter))) return true;
   return std::ranges::any_of(blueprint.children, [](const engine::Blueprint& child) {
     return std::ranges::any_of(child.children,
                                [](const engine::Blueprint& piece) { return piece.pieceOrder >= 0; });
