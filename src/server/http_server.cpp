@@ -66,7 +66,8 @@ int bind(httplib::Server& server, const HttpServer::Options& options) {
 }  // namespace
 
 HttpServer::HttpServer(const Options& options, Handler handler) : server_(makeServer(options)) {
-  const httplib::Server::Handler serve = [handler](const httplib::Request& in, httplib::Response& out) {
+  const httplib::Server::Handler serve = [handler = std::move(handler)](const httplib::Request& in,
+                                                                        httplib::Response& out) {
     try {
       answer(out, handler(requestOf(in)));
     } catch (const std::exception& failure) {

@@ -10,7 +10,7 @@
 /// What the game and the service say to each other; docs/server.md lists the requests.
 namespace server {
 
-inline constexpr std::size_t largestBody = 512 * 1024;
+inline constexpr std::size_t largestBody = std::size_t{512} * 1024;
 inline constexpr std::size_t shortestPassword = 6;
 
 namespace paths {

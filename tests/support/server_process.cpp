@@ -16,6 +16,7 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ashen-vigil-server");
   arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0"});
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

@@ -168,7 +168,7 @@ void Animator::pose(float time) {
   const int play = plays_;
   const Clip* clip = clip_;
   if (clip && backwards_) time = clip->length - time;
-  const float fading = fadeLeft_ > 0 ? fadeLeft_ / clip->fade : 0;
+  const float fading = clip && fadeLeft_ > 0 ? fadeLeft_ / clip->fade : 0;
   for (std::size_t i = 0; i < bindings_.size() && play == plays_; ++i) {
     Binding& binding = bindings_[i];
     const Channel& channel = clips_->channels[i];

@@ -31,9 +31,9 @@ void SpriteGraphic::describe(Type<SpriteGraphic>& type) {
   type.extends<Graphic>().field("sprite", &SpriteGraphic::sprite).field("dark", &SpriteGraphic::dark);
 }
 
-Brush SpriteGraphic::tinted(Brush brush) const {
+Brush SpriteGraphic::spriteBrush(Brush brush) const {
   brush.dark = brush.dark + dark;
-  return Graphic::tinted(brush);
+  return tinted(brush);
 }
 
 void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
@@ -45,7 +45,7 @@ void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
 
 void SpriteRenderer::draw(Painter& painter, Brush brush) const {
   if (!sprite) return;
-  brush = tinted(brush);
+  brush = spriteBrush(brush);
   const Rect area = inWorldUnits(sprite->box);
   if (!repeat) return drawAt(painter, area, brush);
 

@@ -17,7 +17,7 @@ class SpriteGraphic : public Graphic {
   Color dark = Color::black();
 
  protected:
-  Brush tinted(Brush brush) const;
+  Brush spriteBrush(Brush brush) const;
 };
 
 /// A sprite in the world, with its pivot at the object's position and 100 units of the art to one of the

@@ -32,7 +32,7 @@ Rect Image::area() const {
 
 void Image::draw(Painter& painter, Brush brush) const {
   if (!sprite || !(fill > 0)) return;
-  brush = tinted(brush);
+  brush = spriteBrush(brush);
   const Rect whole = area();
   if (fill >= 1) return painter.sprite(*sprite, whole, brush);
   if (fillMode == FillMode::clockwise || fillMode == FillMode::counterclockwise) {

@@ -69,6 +69,8 @@ void InputTranslator::translate(const SDL_Event& event, const Surface& surface, 
       return touch(event.tfinger, Phase::move, surface.pixels, input);
     case SDL_FINGERUP:
       return touch(event.tfinger, Phase::up, surface.pixels, input);
+    default:
+      return;
   }
 }
 

@@ -61,10 +61,11 @@ void Accounts::link(const EmailCredential& credential, Completion done) {
 }
 
 void Accounts::deleteUser(Completion done) {
-  sendAsUser(request("DELETE", paths::account), [this, token = token_, done](const Reply& reply) {
-    if (!reply.outcome() && token == token_) forgetUser();
-    done(reply.outcome());
-  });
+  sendAsUser(request("DELETE", paths::account),
+             [this, token = token_, done = std::move(done)](const Reply& reply) {
+               if (!reply.outcome() && token == token_) forgetUser();
+               done(reply.outcome());
+             });
 }
 
 void Accounts::signOut() {
@@ -91,14 +92,14 @@ void Accounts::sendAsUser(server::Request request, std::function<void(const Repl
   if (!user_)
     return connection_.fail({ErrorCode::requiresRecentLogin, "No user is signed in."}, std::move(done));
   request.token = token_;
-  connection_.send(std::move(request), [this, token = token_, done](const Reply& reply) {
+  connection_.send(std::move(request), [this, token = token_, done = std::move(done)](const Reply& reply) {
     if (sessionHasEnded(reply) && token == token_) forgetUser();
     done(reply);
   });
 }
 
 std::function<void(const Reply&)> Accounts::sessionTaker(Completion done) {
-  return [this, signOuts = signOuts_, done](const Reply& reply) {
+  return [this, signOuts = signOuts_, done = std::move(done)](const Reply& reply) {
     if (signOuts != signOuts_) return done(Failure{ErrorCode::canceled, "The request was canceled."});
     if (reply.failure) return done(reply.failure);
     if (!takeSession(reply.fields)) return done(Failure{ErrorCode::noUser, "The answer names no user."});

@@ -23,7 +23,7 @@ Connection::Connection(std::unique_ptr<Transport> transport, const Clock& clock,
       network_(network),
       dispatcher_(dispatcher),
       timeOut_(timeOut),
-      worker_([this](std::stop_token stop) { work(stop); }) {}
+      worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
 void Connection::send(server::Request request, std::function<void(const Reply&)> done) {
   if (!network_.reachable()) return fail(Failure::network(), std::move(done));
@@ -42,7 +42,7 @@ void Connection::waitUntilIdle(Seconds limit) {
   changed_.wait_for(lock, limit, [this] { return jobs_.empty(); });
 }
 
-void Connection::work(std::stop_token stop) {
+void Connection::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
     Job job = std::move(jobs_.front());

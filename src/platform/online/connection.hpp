@@ -36,7 +36,7 @@ class Connection {
     std::function<void(const Reply&)> done;
   };
 
-  void work(std::stop_token stop);
+  void work(const std::stop_token& stop);
 
   std::unique_ptr<Transport> transport_;
   const Clock& clock_;

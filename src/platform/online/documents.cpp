@@ -3,7 +3,7 @@
 namespace platform {
 
 void Documents::fetch(Fetched done) {
-  accounts_.sendAsUser(request("GET"), [done](const Reply& reply) {
+  accounts_.sendAsUser(request("GET"), [done = std::move(done)](const Reply& reply) {
     if (const auto* dat = server::field<std::string>(reply.fields, "dat")) return done(std::nullopt, *dat);
     if (reply.failure && reply.failure->code == ErrorCode::notFound) return done(std::nullopt, std::nullopt);
     done(reply.failure.value_or(Failure::unintelligible()), std::nullopt);
@@ -12,11 +12,12 @@ void Documents::fetch(Fetched done) {
 
 void Documents::replace(std::string dat, Completion done) {
   accounts_.sendAsUser(request("PUT", server::encode({{"dat", std::move(dat)}})),
-                       [done](const Reply& reply) { done(reply.outcome()); });
+                       [done = std::move(done)](const Reply& reply) { done(reply.outcome()); });
 }
 
 void Documents::remove(Completion done) {
-  accounts_.sendAsUser(request("DELETE"), [done](const Reply& reply) { done(reply.outcome()); });
+  accounts_.sendAsUser(request("DELETE"),
+                       [done = std::move(done)](const Reply& reply) { done(reply.outcome()); });
 }
 
 server::Request Documents::request(const char* method, std::string body) const {

@@ -14,13 +14,13 @@ namespace {
 /// it cannot be stopped while it connects.
 class Watchdog {
  public:
-  Watchdog(int socket, Transport::Deadline deadline, std::stop_token stop)
+  Watchdog(int socket, Transport::Deadline deadline, const std::stop_token& stop)
       : socket_(fcntl(socket, F_DUPFD_CLOEXEC, 0)),
-        thread_([this, deadline](std::stop_token woken) { watch(deadline, woken); }),
+        thread_([this, deadline](const std::stop_token& woken) { watch(deadline, woken); }),
         onStop_(stop, [this] { thread_.request_stop(); }) {}
 
  private:
-  void watch(Transport::Deadline deadline, std::stop_token woken) const {
+  void watch(Transport::Deadline deadline, const std::stop_token& woken) const {
     std::mutex mutex;
     std::unique_lock lock(mutex);
     std::condition_variable_any().wait_until(lock, woken, deadline, [] { return false; });

@@ -63,7 +63,7 @@ bool SettingsFile::save(const SettingValues& values, const SettingNames& changed
   return false;
 }
 
-void SettingsFile::open() {
+sql::Database& SettingsFile::open() {
   sql::Database database(file_);
   // The data folder is ours alone, so the log needs no shared memory. It is synced only at checkpoints:
   // a power cut may lose the last flushes, but never tears one.
@@ -72,14 +72,13 @@ void SettingsFile::open() {
   database.run("PRAGMA journal_mode = WAL");
   database.run("PRAGMA synchronous = NORMAL");
   database.run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-  database_ = std::move(database);
+  return database_.emplace(std::move(database));
 }
 
 std::optional<SettingValues> SettingsFile::readUnlessDamaged() try {
   // SQLite takes a file that was cut to nothing for a new one.
   if (fs::exists(file_) && fs::is_empty(file_)) throw sql::Damaged("it is empty");
-  open();
-  return readAll(*database_);
+  return readAll(open());
 } catch (const sql::Damaged& damage) {
   moveAside(damage.what());
   return std::nullopt;
@@ -87,14 +86,14 @@ std::optional<SettingValues> SettingsFile::readUnlessDamaged() try {
 
 void SettingsFile::write(const SettingValues& values, const SettingNames& changed) {
   const bool anew = !database_;
-  if (anew) open();
+  sql::Database& database = database_ ? *database_ : open();
   try {
-    database_->transaction([&] {
+    database.transaction([&] {
       for (const auto& [key, value] : values) {
-        if (anew || changed.contains(key)) store(*database_, key, value);
+        if (anew || changed.contains(key)) store(database, key, value);
       }
       for (const std::string& key : changed) {
-        if (!values.contains(key)) database_->run("DELETE FROM settings WHERE key = ?", {key});
+        if (!values.contains(key)) database.run("DELETE FROM settings WHERE key = ?", {key});
       }
     });
   } catch (const sql::Error&) {

@@ -23,7 +23,7 @@ class SettingsFile final : public SettingsStorage {
   bool save(const SettingValues& values, const SettingNames& changed) override;
 
  private:
-  void open();
+  sql::Database& open();
   std::optional<SettingValues> readUnlessDamaged();
   void write(const SettingValues& values, const SettingNames& changed);
   void moveAside(std::string_view reason);
