@@ -19,6 +19,7 @@ struct Programs : testing::Test {
     setenv("BUILD", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
     setenv("DATA", folder.path().c_str(), 1);
     FILE* pipe = popen(("cd \"$BUILD\" && { " + line + "; } 2>&1").c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot start a shell");
     std::string output;
     for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
     succeeded = pclose(pipe) == 0;

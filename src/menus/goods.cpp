@@ -89,6 +89,7 @@ float levelGoldValue(std::span<const core::BaseGame* const> curves, int level) {
 
 float levelGoldValue(const core::Behaviour& asker) {
   std::vector<const core::BaseGame*> curves;
+  curves.reserve(std::size(statCurves));
   for (const char* path : statCurves) {
     curves.push_back(&engine::loadRecord<core::BaseGame>(asker.world().content(), path));
   }

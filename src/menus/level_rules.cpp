@@ -52,7 +52,8 @@ std::optional<int> gearKind(core::BaseRewardedEndGame::Rewared reward) {
 
 ChestPrize chestPrize(const core::BaseGame& attackCurve, core::Mode mode, int world, int threshold) {
   const float weight = static_cast<float>((world + 1) * threshold) / 10;
-  return {goldValue(attackCurve, chestLevels[indexOf(mode)], weight), static_cast<float>(threshold / 2)};
+  const int wholeGems = threshold / 2;
+  return {goldValue(attackCurve, chestLevels[indexOf(mode)], weight), static_cast<float>(wholeGems)};
 }
 
 }  // namespace menus

@@ -34,8 +34,8 @@ children:
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(
       IMG_Load((folder / "frame.png").c_str()), SDL_FreeSurface);
   const auto at = [&](int x, int y) {
-    const auto* pixel =
-        static_cast<const std::uint8_t*>(frame->pixels) + (360 - y) * frame->pitch + (640 + x) * 4;
+    const auto* pixel = static_cast<const std::uint8_t*>(frame->pixels) +
+                        std::ptrdiff_t{360 - y} * frame->pitch + std::ptrdiff_t{640 + x} * 4;
     return Rgb{pixel[0], pixel[1], pixel[2]};
   };
   const Rgb background{0, 0, 64}, white{255, 255, 255};

@@ -112,7 +112,7 @@ void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>&
     page.width = std::max(page.width, rect.x + rect.w);
     page.height = std::max(page.height, rect.y + rect.h);
   }
-  page.data.resize(static_cast<std::size_t>(page.width * page.height));
+  page.data.resize(static_cast<std::size_t>(page.width) * page.height);
   bool mipmaps = false;
   for (const stbrp_rect& rect : placed) {
     const auto& [name, piece] = sprites[static_cast<std::size_t>(rect.id)];

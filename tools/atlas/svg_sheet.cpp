@@ -109,7 +109,7 @@ class Drawing {
   Pixels draw(const std::string& id, Box area, double density) const {
     Pixels pixels{static_cast<int>(std::ceil(area.width * density)),
                   static_cast<int>(std::ceil(area.height * density))};
-    pixels.data.resize(static_cast<std::size_t>(pixels.width * pixels.height));
+    pixels.data.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
     const auto surface = own(cairo_image_surface_create_for_data(
                                  reinterpret_cast<unsigned char*>(pixels.data.data()), CAIRO_FORMAT_ARGB32,
                                  pixels.width, pixels.height, pixels.width * 4),
@@ -218,6 +218,7 @@ std::vector<Piece> drawPieces(const std::filesystem::path& file) {
     return {drawPiece(drawing, outline.root, density)};
   }
   std::vector<Piece> pieces;
+  pieces.reserve(outline.groups.size());
   for (const Attributes& group : outline.groups) pieces.push_back(drawPiece(drawing, group, density));
   checkParents(pieces);
   return pieces;

@@ -16,8 +16,8 @@ struct Box {
 
 /// Premultiplied RGBA, row by row from the top.
 struct Pixels {
-  std::uint32_t& at(int x, int y) { return data[static_cast<std::size_t>(y * width + x)]; }
-  std::uint32_t at(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
+  std::uint32_t& at(int x, int y) { return data[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t at(int x, int y) const { return data[static_cast<std::size_t>(y) * width + x]; }
 
   int width = 0, height = 0;
   std::vector<std::uint32_t> data;

@@ -14,7 +14,7 @@ void titleOnScreen(benchmark::State& state) {
   for ([[maybe_unused]] auto round : state) {
     const auto start = std::chrono::steady_clock::now();
     const std::unique_ptr<FILE, int (*)(FILE*)> log(
-        popen(
+        popen(  // NOLINT(bugprone-command-processor): the command line is a constant.
             R"(d=$(mktemp -d); SDL_VIDEODRIVER=offscreen "$GAME" --data-dir $d --frames 1 --verbose 2>&1; rm -r $d)",
             "r"),
         pclose);

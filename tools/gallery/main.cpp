@@ -34,7 +34,7 @@ void Album::picture(playtest::Driver& driver, const std::string& name) {
 
 }  // namespace gallery
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::filesystem::path folder;
   std::vector<std::string> names;
   CLI::App arguments("Renders every screen and every character's clips.");
@@ -64,4 +64,7 @@ int main(int argc, char** argv) {
   }
   if (album.draws()) attempt("strips", [&] { gallery::drawStrips(album, wanted); });
   return engine::log::errorCount() == 0 ? 0 : 1;
+} catch (const std::exception& failure) {
+  engine::log::error("{}", failure.what());
+  return 1;
 }

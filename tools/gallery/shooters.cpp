@@ -58,7 +58,9 @@ GALLERY(crowded_field) {
   spawn("E7", 7);
   driver.wait(0.8f);
   std::vector<enemies::EnemyBase*> crowd;
-  for (int i = 0; i < 8; ++i) crowd.push_back(spawn(i % 2 ? "E10" : "E15", -2 + 0.3f * i));
+  constexpr int crowdSize = 8;
+  crowd.reserve(crowdSize);
+  for (int i = 0; i < crowdSize; ++i) crowd.push_back(spawn(i % 2 ? "E10" : "E15", -2 + 0.3f * i));
   for (int blow = 0; blow < 2; ++blow) {
     driver.wait(0.25f);
     for (enemies::EnemyBase* enemy : crowd) enemy->hit(124, false, enemy == crowd[blow]);

@@ -49,6 +49,7 @@ bool isCharacter(const engine::Blueprint& blueprint) {
 std::vector<float> framesOf(const engine::ClipSet& set, const engine::Clip& clip) {
   const float gap = clip.length / (clip.loop ? framesPerStrip : framesPerStrip - 1);
   std::vector<float> times;
+  times.reserve(framesPerStrip);
   for (int frame = 0; frame < framesPerStrip; ++frame) times.push_back(static_cast<float>(frame) * gap);
   for (std::size_t i = 0; i < set.channels.size(); ++i) {
     if (set.channels[i].property != engine::Property::active) continue;

@@ -35,7 +35,7 @@ void tryOut(engine::Content& content, const fs::path& inputs, std::uint64_t seed
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App options("Expands assets/levels.yaml into the maps and their reward tables.");
   fs::path inputs;
   std::uint64_t seed = 1;
@@ -44,12 +44,10 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   options.add_option("--seed", seed, "The seed for --try");
   CLI11_PARSE(options, argc, argv);
-  try {
-    const fs::path folder = fs::canonical("/proc/self/exe").parent_path();
-    engine::Content content(folder / "assets", folder / "atlases");
-    inputs.empty() ? expandTable(content, folder / "assets") : tryOut(content, inputs, seed);
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "{}\n", failure.what());
-    return 1;
-  }
+  const fs::path folder = fs::canonical("/proc/self/exe").parent_path();
+  engine::Content content(folder / "assets", folder / "atlases");
+  inputs.empty() ? expandTable(content, folder / "assets") : tryOut(content, inputs, seed);
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "{}\n", failure.what());
+  return 1;
 }

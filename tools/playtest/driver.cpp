@@ -142,7 +142,8 @@ void Driver::tap(std::string_view control) {
     return found && before &&
            std::abs(found->area.x - before->area.x) + std::abs(found->area.y - before->area.y) < 1;
   };
-  if (!waitUntil(settled, 6) && !found) {
+  waitUntil(settled, 6);
+  if (!found) {
     std::string others;
     for (const ControlInfo& other : controls())
       others += "\n  " + other.path + (other.calls.empty() ? "" : " " + other.calls[0]);

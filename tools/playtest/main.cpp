@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
     playtest::Driver driver(std::move(options));
     for (std::string line; std::getline(std::cin, line);)
-      std::cout << playtest::answer(driver, line) << std::endl;
+      std::cout << playtest::answer(driver, line) << '\n' << std::flush;
     return 0;
   } catch (const std::exception& failure) {
     engine::log::error("{}", failure.what());

@@ -4,7 +4,7 @@
 #include "engine/base/log.hpp"
 #include "trials.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   struct Trial {
     void (*run)(std::uint64_t seed, long length);
     int seeds;
@@ -40,4 +40,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   return engine::log::errorCount() == 0 ? 0 : 1;
+} catch (const std::exception& failure) {
+  engine::log::error("{}", failure.what());
+  return 1;
 }

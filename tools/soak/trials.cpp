@@ -86,7 +86,7 @@ void runKills(std::uint64_t seed, long kills) {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("ashen-kills-{}", getpid());
   void* shared =
       mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  require(shared != MAP_FAILED, "no shared memory");
+  if (shared == MAP_FAILED) throw std::runtime_error("no shared memory");
   std::atomic<int>& flushed = *std::construct_at(static_cast<std::atomic<int>*>(shared), 0);
   engine::Random random(seed);
   for (long round = 0; round < kills; ++round) {

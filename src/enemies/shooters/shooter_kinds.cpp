@@ -222,7 +222,7 @@ void E9Control::CallBullet() {
 }
 
 void E9Control::onDeath() {
-  Walker::onDeath();
+  Walker::onDeath();  // NOLINT(bugprone-parent-virtual-call): it takes its shots away itself.
   DisableBullet();
 }
 

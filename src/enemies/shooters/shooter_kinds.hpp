@@ -72,7 +72,7 @@ class E2Control final : public Shooter {
   void DoUpdate() override;
   void recover() override { isAttack ? CallAttack() : Idle(); }
   /// Its bombs land all the same.
-  void onDeath() override { Walker::onDeath(); }
+  void onDeath() override { Walker::onDeath(); }  // NOLINT(bugprone-parent-virtual-call)
   void turnAbout();
 
   engine::Ref<engine::Object> PosAttack;  ///< The muzzle.

@@ -18,7 +18,7 @@ template <class T>
 class RunStatic {
  public:
   RunStatic() : RunStatic(T{}) {}
-  explicit RunStatic(T first) : value_(first) {
+  explicit RunStatic(const T& first) : value_(first) {
     runStaticResets().emplace_back([this, first] { value_ = first; });
   }
   RunStatic(const RunStatic&) = delete;

@@ -68,6 +68,7 @@ class Layer {
 
   void draw(Painter& painter) {
     std::vector<const Item*> sorted;
+    sorted.reserve(items_.size());
     for (const Item& item : items_) sorted.push_back(&item);
     std::ranges::stable_sort(sorted, {}, [](const Item* item) {
       return std::tuple(-item->place.depth, item->place.rig, item->place.order);

@@ -83,7 +83,7 @@ void AddGearControl::equip(int kind, const Gear& g, const Gear& gChar) {
   GearList& items = list(kind);
   const std::optional<int> before = items.look();
   items.wear(g.get(), gChar.get());
-  if (items.look() != before) showLook(kind, *items.look());
+  if (const std::optional<int> after = items.look(); after && after != before) showLook(kind, *after);
   if (core::GameStatesControl::Instance) core::GameStatesControl::Instance->countDownGear = 0;
 }
 

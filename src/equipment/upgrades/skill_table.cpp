@@ -36,7 +36,7 @@ SkillColumns SkillTable::columns(int level, float storedCooldown) const {
     }
     return lines;
   };
-  const SkillColumns current = part(level);
+  SkillColumns current = part(level);
   if (level >= maxSkillLevel) return current;
   const SkillColumns next = part(level + 1);
   return {current.labels + "\n\n" + next.labels, current.values + "\n\n" + next.values};

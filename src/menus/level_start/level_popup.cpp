@@ -104,15 +104,14 @@ void PopUpSlLevelControl::showStar(std::size_t star, bool earned) {
 
 void PopUpSlLevelControl::showDrops(const core::BaseRewardedEndGame& table) {
   const std::optional<int> kind = gearKind(table.rewaredType);
-  const std::size_t count = kind ? table.rewaredNormals.size() : 0;
   for (std::size_t i = 0; i < rewardedMap.size(); ++i) {
-    if (i < count) {
+    if (kind && i < table.rewaredNormals.size()) {
       rewardedMap[i]->Init(true, *kind, table.rewaredNormals[i].id, "");
     } else {
       rewardedMap[i]->Init();
     }
   }
-  noDrops->setActive(count == 0);
+  noDrops->setActive(!kind || table.rewaredNormals.empty());
 }
 
 void PopUpSlLevelControl::CanClePopUp() {

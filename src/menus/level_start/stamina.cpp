@@ -56,7 +56,8 @@ void StaminaControl::catchUp() {
   // A clock that was set back takes nothing away.
   const std::int64_t away =
       lastPoint ? core::truncate64(std::max(0.0, core::secondsBetween(*lastPoint, wallTime()))) : 0;
-  changeStamina(core::truncate(static_cast<double>(away / secondsPerPoint)), false);
+  const std::int64_t wholePoints = away / secondsPerPoint;
+  changeStamina(core::truncate(static_cast<double>(wholePoints)), false);
   startMinute(static_cast<int>(away % secondsPerPoint));
 }
 

@@ -46,7 +46,7 @@ constexpr Wording linkWordings[] = {
     {userMismatch, "The credential does not match the current user."},
 };
 
-std::string word(const Failure& failure, std::span<const Wording> wordings, std::string otherwise) {
+std::string word(const Failure& failure, std::span<const Wording> wordings, const std::string& otherwise) {
   const auto found = std::ranges::find(wordings, failure.code, &Wording::code);
   return found == wordings.end() ? otherwise : found->text;
 }

@@ -39,16 +39,16 @@ void ConfirmPopup::ask(const Message& question, Action ifYes) {
 }
 
 ConfirmPopup::Action ConfirmPopup::hideAnd(Action action) {
-  return [this, action] {
+  return [this, action = std::move(action)] {
     object().setActive(false);
     if (action) action();
   };
 }
 
-/// Takes a copy, since the action may set the popup up anew.
-void ConfirmPopup::answer(Action action) {
+void ConfirmPopup::answer(const Action& action) {
   click();
-  if (action) action();
+  // A copy runs, since the action may set the popup up anew.
+  if (action) Action{action}();
 }
 
 }  // namespace online

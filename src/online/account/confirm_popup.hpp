@@ -27,7 +27,7 @@ class ConfirmPopup final : public core::Behaviour {
 
  private:
   Action hideAnd(Action action);
-  static void answer(Action action);
+  static void answer(const Action& action);
 
   engine::Ref<engine::Text> title, content;
   engine::Ref<engine::Object> btnOK, btnNo;

@@ -62,7 +62,7 @@ platform::AdRequest AdManager::CreateAdRequest() const {
 void AdManager::load(Slot& slot, const std::string& unitId, std::function<void(Ad&)> listen) {
   if (std::exchange(slot.loading, true)) return;
   slot.ad.reset();
-  const auto take = [&slot, listen](std::unique_ptr<Ad> ad, const std::string& error) {
+  const auto take = [&slot, listen = std::move(listen)](std::unique_ptr<Ad> ad, const std::string& error) {
     slot.loading = false;
     if (!ad) return log::warning("An ad did not load: {}", error);
     slot.ad = std::move(ad);

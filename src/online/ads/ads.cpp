@@ -40,7 +40,7 @@ void AdsControl::InitAds() { invoke("InitInter", initInterDelay); }
 
 bool AdsControl::IsReady() const { return AdManager::Instance->HasRewardVideoAds(); }
 
-void AdsControl::ShowReward(std::function<void()> onReward, std::function<void()> /*failed*/) {
+void AdsControl::ShowReward(std::function<void()> onReward, const std::function<void()>& /*failed*/) {
   if (IsReady()) {
     note("show_video_ads_show");
     AdManager::Instance->setCallBackRewardAdsSuccess(std::move(onReward));

@@ -14,7 +14,7 @@ class AdsControl final : public core::Behaviour {
 
   /// Shows a rewarded video, or a notice that there is none. `onReward` runs after a video that was watched
   /// to its end has closed; wrap it in `callback`, since its screen may be gone by then. `failed` never runs.
-  void ShowReward(std::function<void()> onReward, std::function<void()> failed = {});
+  void ShowReward(std::function<void()> onReward, const std::function<void()>& failed = {});
   /// Asks for an interstitial; every second request shows one. `index` has no effect.
   void ShowAdUnit(int index = 0);
 
