@@ -51,7 +51,7 @@ void Boss::Idle() {
 void Boss::playSkill(int number) { enter(EnemyState::attack, "Skill" + std::to_string(number)); }
 
 float Boss::bossBonus() {
-  return 1 + static_cast<float>(battle::PlayerControl::Instance->rtValue.DamageBoss) / 100;
+  return 1 + battle::PlayerControl::Instance->rtValue.DamageBoss / 100;
 }
 
 void Boss::showHealth() const { healthBar().Change(hp, OriHp); }

@@ -25,7 +25,7 @@ class Boss : public EnemyBase {
   /// and stops time for its introduction.
   void makeEntrance(float margin, float height);
   /// Faces the hero, and waits for the next attack.
-  void Idle();
+  virtual void Idle();
   void playSkill(int number);
 
   /// Has half its health or less.

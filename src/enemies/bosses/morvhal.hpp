@@ -15,7 +15,7 @@ class Boss1Control final : public WalkingBoss {
   void Init(float Pos, int l) override;
 
   void CallAttack() override;
-  void Idle();
+  void Idle() override;
   void MoveBack();
 
   // Events of his clips.

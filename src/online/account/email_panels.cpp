@@ -45,7 +45,7 @@ class EmailPanel : public core::Behaviour {
   std::optional<Credential> checkedInput() {
     click();
     world().pointers().focus = nullptr;  // Or the keyboard would reach through the overlay.
-    const auto credential = typedCredential(emailInput->text(), passwordInput->text());
+    auto credential = typedCredential(emailInput->text(), passwordInput->text());
     const std::string retyped = retypePasswordInput ? retypePasswordInput->text() : credential.password;
     const auto objection = objectionTo(credential, retyped);
     if (!objection) return credential;
