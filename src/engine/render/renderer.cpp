@@ -71,7 +71,7 @@ const void* asOffset(std::size_t bytes) { return reinterpret_cast<const void*>(b
 
 Renderer::Renderer() : program_(linkProgram()) {
   // Left to itself, the allocator learns to keep blocks of a texture's size for ever after they are freed.
-  constexpr int smallestReturnedBlock = 256 * 1024;
+  constexpr int smallestReturnedBlock = 1200 * 1024;
   mallopt(M_MMAP_THRESHOLD, smallestReturnedBlock);
   IMG_Init(IMG_INIT_PNG);
   glUseProgram(program_);
