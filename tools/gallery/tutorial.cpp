@@ -35,6 +35,7 @@ GALLERY(tutorial_tour) {
   playtest::fightUntilPointedAt(driver);
   for (int step = 3; step <= 10; ++step) {
     if (step == 4) driver.waitForScene(core::scenes::menu);
+    driver.wait(step == 3 ? 1.5f : 0);
     take(step);
     playtest::tapPointedAt(driver);
   }
@@ -45,5 +46,6 @@ GALLERY(tutorial_defeat) {
   enterFirstLevel(driver, [](int) {});
   battle::PlayerControl::Instance->DieCall(battle::PlayerControl::outOfTime);
   playtest::fightUntilPointedAt(driver);
+  driver.wait(1.5f);
   album.screen(driver, "tutorial_defeat");
 }

@@ -22,8 +22,8 @@ void Guide::say(std::string_view line) {
   bubbleMotion_->play("PopIn");
 }
 
-void Guide::makeWayFor(const engine::Object& subject) {
-  const float fromMiddle = subject.position().x / world().screen().x - 0.5f;
+void Guide::makeWayFor(float x) {
+  const float fromMiddle = x / world().screen().x - 0.5f;
   if (std::abs(fromMiddle) < leeway_) return;
   // The bubble turns a second time, so that its words read forwards.
   const engine::Vec3 turn{0, fromMiddle < 0 ? 180 : 0, 0};

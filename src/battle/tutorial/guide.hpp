@@ -18,8 +18,8 @@ class Guide final : public core::Behaviour {
 
   /// Writes a line into the bubble, makes the bubble as tall as that needs, and moves his lips.
   void say(std::string_view line);
-  /// Goes to the other half of the screen if `subject` is in his own.
-  void makeWayFor(const engine::Object& subject);
+  /// Goes to the other half of the screen if that place, in pixels from the left, is in his own.
+  void makeWayFor(float x);
 
  private:
   engine::Ref<engine::Text> words_;

@@ -5,10 +5,20 @@
 namespace battle {
 namespace {
 
-/// A label's box is often much wider than its words.
-engine::Rect visibleBounds(const engine::Object& object) {
-  const auto* label = object.find<engine::Text>();
-  return label ? object.matrix().project(label->textBox()) : object.worldBox();
+using engine::Rect;
+
+Rect joined(const Rect& a, const Rect& b) { return a.including(b.min).including(b.max); }
+
+Rect wordBounds(const engine::Text& label) { return label.object().matrix().project(label.textBox()); }
+
+/// A label's box is often much wider than its words, and a button's name may hang below its box.
+Rect visibleBounds(const engine::Object& object) {
+  if (const auto* label = object.find<engine::Text>()) return wordBounds(*label);
+  Rect bounds = object.worldBox();
+  for (const engine::Text* label : object.findAll<engine::Text>()) {
+    if (label->running()) bounds = joined(bounds, wordBounds(*label));
+  }
+  return bounds;
 }
 
 }  // namespace
@@ -25,17 +35,18 @@ void Highlight::surround(std::vector<engine::Ref<engine::Object>> targets) {
 }
 
 void Highlight::fit() const {
-  std::optional<engine::Rect> all;
+  std::optional<Rect> all;
   for (const engine::Object* target : targets_) {
     if (!target) continue;
-    const engine::Rect bounds = visibleBounds(*target);
-    all = all.value_or(bounds).including(bounds.min).including(bounds.max);
+    const Rect bounds = visibleBounds(*target);
+    all = joined(all.value_or(bounds), bounds);
   }
   if (!all) return;
-  object().setPosition({all->center(), 0});
-  if (!resizes_) return;
+  if (!resizes_) return object().setPosition({all->center(), 0});
   const float pixelsPerUnit = engine::length(object().parent()->matrix().x);
-  object().setSize(all->size() / pixelsPerUnit + 2.f * margin_);
+  const Rect place = all->grown(margin_ * pixelsPerUnit).within({{0, 0}, world().screen()});
+  object().setPosition({place.center(), 0});
+  object().setSize(place.size() / pixelsPerUnit);
 }
 
 }  // namespace battle

@@ -19,7 +19,7 @@ class Highlight final : public core::Behaviour {
   void fit() const;
 
   std::vector<engine::Ref<engine::Object>> targets_;
-  engine::Vec2 margin_{0};
+  float margin_ = 0;
   bool resizes_ = true;  ///< If not, it only keeps to their middle.
 };
 

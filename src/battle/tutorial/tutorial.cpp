@@ -10,6 +10,7 @@
 #include "core/loading_screen.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/utf8.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 
 namespace battle {
@@ -115,11 +116,12 @@ void TutorialControl::light(const Step& step) {
   Eff->object().setLocalScale(engine::Vec3{step.ringScale});
   Eff->surround({this->*step.ringOn});
   frame_->surround(std::move(lit));
-  guide_->makeWayFor(Eff->object());
 }
 
 void TutorialControl::speak(const Step& step) {
   stopAllRoutines();
+  const engine::Vec2 hero = world().camera->worldToScreen(PlayerControl::Instance->object().position());
+  guide_->makeWayFor(step.ringOn ? Eff->object().position().x : hero.x);
   if (anim->current() != step.clip) anim->play(step.clip);
   guide_->say(fmt::format(fmt::runtime(step.line), settings().get(core::keys::name)));
   startRoutine(TypeText(tttt, secondsPerLetter));

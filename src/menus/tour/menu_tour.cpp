@@ -40,9 +40,6 @@ equipment::GearObjUI* firstListedItem() {
   return nullptr;
 }
 
-/// The level-up panel would hide the end panel's buttons, and bar the way out of the battle.
-void dismissLevelUp() { InitUIPlayerControl::Instance->lvUp->deActive(); }
-
 }  // namespace
 
 REGISTER_COMPONENT(TutorialMenu);
@@ -82,14 +79,19 @@ void TutorialMenu::Init(bool first) {
   Instance = this;
   if (first) return show(Stop::campaign);
   if (core::GameStatesControl::Instance->gameState == core::GameState::menu) return show(Stop::equipment);
-  dismissLevelUp();
-  show(Stop::victory);
+  showOverEndPanel(Stop::victory);
 }
 
 void TutorialMenu::Init() {
   Instance = this;
-  dismissLevelUp();
-  show(Stop::defeat);
+  showOverEndPanel(Stop::defeat);
+}
+
+void TutorialMenu::showOverEndPanel(Stop stop) {
+  // The level-up panel would hide the end panel's buttons, and bar the way out of the battle.
+  InitUIPlayerControl::Instance->lvUp->deActive();
+  object().get<engine::Animator>().play("AfterFanfare");
+  show(stop);
 }
 
 void TutorialMenu::ClickButton() {
@@ -104,7 +106,7 @@ void TutorialMenu::ClickButton() {
       MenuControl::Instance->Slmap->Play(true);
       return object().destroy();
     case Stop::victory:
-      leaveBattle(tour::equipmentPending);
+      settings().set(core::keys::ftur, tour::equipmentPending);
       return InitUIPlayerControl::Instance->Inventory();
     case Stop::item:
       if (target_) target_->get<equipment::GearObjUI>().ClickMe();
@@ -122,7 +124,7 @@ void TutorialMenu::ClickButton() {
       click();
       return show(Stop::farewell);
     case Stop::defeat:
-      leaveBattle(tour::over);
+      settings().set(core::keys::ftur, tour::over);
       return InitUIPlayerControl::Instance->Upgrade();
     case Stop::equipment:
     case Stop::farewell:
@@ -135,11 +137,6 @@ void TutorialMenu::ClickButtonSkip() {
   click();
   if (index == Stop::farewell) return object().destroy();
   show(firstListedItem() ? Stop::item : Stop::back);
-}
-
-void TutorialMenu::leaveBattle(int progress) {
-  settings().set(core::keys::ftur, progress);
-  dismissLevelUp();
 }
 
 void TutorialMenu::show(Stop stop) {
@@ -168,7 +165,7 @@ void TutorialMenu::showPointer() const {
   const bool points = !stepAt(index).target.empty() && (!target_ || target_->activeInScene());
   Effect->object().setActive(points);
   shade_->setActive(!points);
-  if (points && target_) guide_->makeWayFor(*target_);
+  if (points && target_) guide_->makeWayFor(target_->position().x);
 }
 
 }  // namespace menus

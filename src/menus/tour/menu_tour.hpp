@@ -60,7 +60,7 @@ class TutorialMenu final : public core::Behaviour {
   void onLateUpdate() override { showPointer(); }
   void show(Stop stop);
   void showPointer() const;
-  void leaveBattle(int progress);
+  void showOverEndPanel(Stop stop);
 
   engine::Ref<battle::Guide> guide_;  ///< He says the captions.
   engine::Ref<engine::Animator> anim;
