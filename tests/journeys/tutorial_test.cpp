@@ -93,7 +93,9 @@ TEST_F(Tutorial, TheButtonsWaitForTheLineAndTheNameIsNoMarkup) {
 TEST_F(Tutorial, TheBatCanBeStruckFromAJump) {
   followGuideTo(driver, 15);
   ASSERT_TRUE(driver.waitUntil([] { return !WaveManager::Instance->ListEBase.empty(); }));
-  driver.waitUntil([] { return WaveManager::Instance->ListEBase.back()->stateName() == "idle"; });
+  driver.waitUntil([] {
+    return WaveManager::Instance->ListEBase.back()->enemyState == enemies::EnemyBase::EnemyState::idle;
+  });
   const float batX = WaveManager::Instance->ListEBase.back()->object().position().x;
   const engine::Object& hero = PlayerControl::Instance->object();
   const engine::Key way = batX < hero.position().x ? engine::Key::left : engine::Key::right;

@@ -28,7 +28,8 @@ REGISTER_COMPONENT(TutorialControl);
 void TutorialControl::describe(engine::Type<TutorialControl>& type) {
   using T = TutorialControl;
   type.field("CanvasTur", &T::CanvasTur).field("ImgcanvasTur", &T::ImgcanvasTur);
-  type.field("Eff", &T::Eff).field("frame", &T::frame_).field("MoveTor", &T::MoveTor);
+  type.field("Eff", &T::Eff).field("frame", &T::frame_);
+  type.field("MoveTor", &T::MoveTor).field("walkHint", &T::walkHint_);
   type.field("guide", &T::guide_).field("anim", &T::anim).field("tttt", &T::tttt);
   type.field("btnNext", &T::btnNext).field("btnSkip", &T::btnSkip);
   type.field("TopUi", &T::TopUi).field("ava", &T::ava).field("nameTextObj", &T::nameTextObj);

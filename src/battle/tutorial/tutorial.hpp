@@ -76,7 +76,8 @@ class TutorialControl final : public core::Behaviour {
   engine::Ref<engine::Animator> anim;  ///< His gestures.
   engine::Ref<engine::Text> tttt;      ///< His speech.
   engine::Ref<engine::Object> btnNext, btnSkip;
-  engine::Ref<engine::Object> MoveTor;  ///< The marker to walk to.
+  engine::Ref<engine::Object> MoveTor;    ///< The marker to walk to,
+  engine::Ref<engine::Object> walkHint_;  ///< and the hand that shows how.
 
   // The parts of the battle display.
   engine::Ref<engine::Object> TopUi, ava, nameTextObj, pas1, pas2, pas3, pausebt, Timeobj, modeplay, wave,

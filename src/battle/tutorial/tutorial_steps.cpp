@@ -45,8 +45,9 @@ const std::vector<TutorialControl::Step>& TutorialControl::steps() {
        .clip = "anim3",
        .line = "Alright, move on to the buttons. This slider is used to move your character. \n"
                "Pull it right to move to the right and pull left to move to the left. Simple, isn't it?"},
-      {.shows = {&T::MoveTor}},
+      {.shows = {&T::MoveTor, &T::walkHint_}},
       {.awaitsPlay = true,
+       .hides = {&T::walkHint_},
        .clip = "anim3",
        .line = "Good job, you are a quick-learner. Let's show you how to attack."},
 
