@@ -44,7 +44,7 @@ void tapPointedAt(Driver& driver) {
   constexpr float panelsSettle = 0.5f;
   driver.wait(panelsSettle);
   const engine::Object* hand = driver.world().find("Hand/Glove");
-  require(hand != nullptr, "nothing is pointed at");
+  if (!hand) throw std::runtime_error("nothing is pointed at");
   const engine::Vec3 fingertip = hand->parent()->position();
   driver.tap(fingertip.x, driver.world().screen().y - fingertip.y);
 }
