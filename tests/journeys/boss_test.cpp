@@ -236,7 +236,7 @@ TEST(BossFights, EndInAWinAndShowEverySkill) {
         if (waves.ListEBase.empty()) return playtest::battleIsOver();
         EnemyBase* boss = waves.ListEBase[0];
         if (!dynamic_cast<Boss*>(boss)) {
-          boss->die();
+          waves.ListEBase[0]->die();
           return false;
         }
         hero.OriDamage = boss->OriHp / blowsToKillABoss;

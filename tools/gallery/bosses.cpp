@@ -15,7 +15,7 @@ struct Skill {
 void portray(gallery::Album& album, playtest::Driver& driver, int number, const std::vector<Skill>& skills) {
   const std::string name = "boss" + std::to_string(number);
   playtest::prepareVeteran(driver, 60);
-  playtest::enterLevel(driver, *core::parseLevel("mapnormal" + std::to_string(10 * number)));
+  playtest::enterLevel(driver, {core::Mode::normal, core::levelsPerWorld * number});
   playtest::holdWaves();
   driver.wait(2);
   battle::PlayerControl& hero = *battle::PlayerControl::Instance;
