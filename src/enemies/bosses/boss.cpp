@@ -50,9 +50,7 @@ void Boss::Idle() {
 
 void Boss::playSkill(int number) { enter(EnemyState::attack, "Skill" + std::to_string(number)); }
 
-float Boss::bossBonus() {
-  return 1 + battle::PlayerControl::Instance->rtValue.DamageBoss / 100;
-}
+float Boss::bossBonus() { return 1 + battle::PlayerControl::Instance->rtValue.DamageBoss / 100; }
 
 void Boss::showHealth() const { healthBar().Change(hp, OriHp); }
 
