@@ -8,6 +8,7 @@
 #include "menus/hub/notice.hpp"
 #include "menus/level_rules.hpp"
 #include "menus/level_start/stamina.hpp"
+#include "menus/store/shortage.hpp"
 
 namespace battle {
 namespace {
@@ -67,7 +68,11 @@ void GameManager::Next() {
   startBattle();
 }
 
-bool GameManager::affordsBattle() const { return StaminaControl::Instance->CheckStamina(battleCost()); }
+bool GameManager::affordsBattle() const {
+  if (StaminaControl::Instance->CheckStamina(battleCost())) return true;
+  menus::offerMore(menus::Goods::stamina);
+  return false;
+}
 
 void GameManager::startBattle() const {
   core::LoadingControl::Instance->CallNext();

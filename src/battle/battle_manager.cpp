@@ -16,6 +16,7 @@
 #include "engine/render/camera.hpp"
 #include "equipment/gear/gear.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/store/products.hpp"
 
 namespace battle {
 namespace {
@@ -37,15 +38,13 @@ struct Look {
 constexpr Look wholeSet(int model, int wing = keys::nothingWorn) { return {model, model, model, wing}; }
 
 constexpr Look tutorialLook = wholeSet(11, 0);
-/// By `MenuControl::indexGeartry`.
-constexpr std::array tryOutLooks{wholeSet(13, 4), wholeSet(11),    wholeSet(14),   wholeSet(13),
-                                 wholeSet(12),    wholeSet(15, 5), wholeSet(11, 0)};
 
 std::optional<Look> heroLook(GameType type, const platform::Settings& settings) {
   if (type == GameType::tutorial) return tutorialLook;
   if (type == GameType::trymode) {
     const int set = menus::MenuControl::indexGeartry;
-    return set >= 0 && set < std::ssize(tryOutLooks) ? std::optional(tryOutLooks[set]) : std::nullopt;
+    if (set < 0 || set >= std::ssize(menus::setPacks)) return std::nullopt;
+    return wholeSet(menus::setPacks[set].model, menus::setPacks[set].wing.value_or(keys::nothingWorn));
   }
   const auto worn = [&](const keys::IntKey& key) { return settings.getInt(key.name(), keys::nothingWorn); };
   return Look{worn(keys::indexbody), worn(keys::indexweapon), worn(keys::indexhelmet), worn(keys::indexwing)};

@@ -2,6 +2,7 @@
 
 #include "battle/hero/hero.hpp"
 #include "core/sound_service.hpp"
+#include "menus/store/shortage.hpp"
 
 namespace equipment {
 
@@ -13,7 +14,10 @@ bool canAfford(const core::Behaviour& buyer, Price price) {
 }
 
 bool pay(const core::Behaviour& buyer, Price price) {
-  if (!canAfford(buyer, price)) return false;
+  if (!canAfford(buyer, price)) {
+    menus::offerMore(price.currency);
+    return false;
+  }
   menus::grant(buyer, price.currency, -price.amount);
   return true;
 }

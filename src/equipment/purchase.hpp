@@ -15,7 +15,7 @@ struct Price {
 };
 
 bool canAfford(const core::Behaviour& buyer, Price price);
-/// Takes the price, if the player has it.
+/// Takes the price, if the player has it. If not, he is offered more.
 bool pay(const core::Behaviour& buyer, Price price);
 /// The hero in the menu strikes his victory pose.
 void cheer();

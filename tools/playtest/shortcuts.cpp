@@ -2,6 +2,7 @@
 
 #include "core/first_run.hpp"
 #include "core/loading_screen.hpp"
+#include "menus/hub/hub.hpp"
 
 namespace playtest {
 namespace {
@@ -10,6 +11,7 @@ namespace keys = core::keys;
 
 void startFromTitle(Driver& driver) {
   if (!driver.settings().has(keys::TheFirst)) prepareReturningPlayer(driver);
+  menus::MenuControl::isFirst = true;  // So no offer opens by itself.
   driver.tap("tabtostartControl.DownNow");
 }
 

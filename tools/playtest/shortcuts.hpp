@@ -10,7 +10,8 @@ namespace playtest {
 /// first step.
 void prepareReturningPlayer(Driver& driver);
 
-/// Taps through the title scene into the menu. On an empty save it prepares a returning player first.
+/// Taps through the title scene into the menu. On an empty save it prepares a returning player first. The
+/// special offer, which would open by itself, is left out.
 void enterMenu(Driver& driver);
 
 /// From the title scene or any later one straight into a battle scene, past the level map and the stamina.

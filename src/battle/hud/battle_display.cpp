@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "menus/hub/notice.hpp"
 #include "menus/level_start/level_popup.hpp"
+#include "menus/store/shortage.hpp"
 
 namespace battle {
 namespace {
@@ -57,6 +58,7 @@ void InitUIPlayerControl::describe(engine::Type<InitUIPlayerControl>& type) {
       .field("hitTextControl", &Self::hitTextControl)
       .field("textAnim", &Self::textAnim)
       .field("pausePopUp", &Self::pausePopUp)
+      .field("outof", &Self::outof)
       .field("notisl", &Self::notisl)
       .field("lvUp", &Self::lvUp)
       .field("bootBt", &Self::bootBt)

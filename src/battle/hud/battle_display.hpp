@@ -14,6 +14,7 @@ class Text;
 
 namespace menus {
 class notiEnless;
+class OutOffGoldControl;
 class PopUpSlLevelControl;
 }  // namespace menus
 
@@ -92,7 +93,8 @@ class InitUIPlayerControl : public core::Behaviour {
   engine::Ref<engine::Animator> mauAnimator;   ///< The damage overlay: "mau" flashes it, "mauidle" does not.
   engine::Ref<engine::Object> AutoPlayBt;      ///< The auto-play switch.
   engine::Ref<LevelUpControl> lvUp;
-  engine::Ref<menus::notiEnless> notisl;  ///< The notice popup.
+  engine::Ref<menus::OutOffGoldControl> outof;  ///< The out-of-stamina popup.
+  engine::Ref<menus::notiEnless> notisl;        ///< The notice popup.
 
  private:
   void onCreate() override { Instance = this; }

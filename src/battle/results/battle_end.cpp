@@ -16,6 +16,7 @@
 #include "menus/goods.hpp"
 #include "menus/hub/hub.hpp"
 #include "menus/level_start/level_popup.hpp"
+#include "menus/store/gear_offer.hpp"
 #include "menus/tour/menu_tour.hpp"
 #include "online/ads/ads.hpp"
 
@@ -148,6 +149,10 @@ bool InitUIPlayerControl::offerMissingPiece() {
   int& offered = GameStatesControl::Instance->countDownGear;
   const std::optional<MissingPiece> piece = PlayerControl::Instance->CheckDo();
   if (offered != 0 || !piece || !isSetOnSale(piece->set)) return false;
+  world()
+      .instantiate("SaleIventoryGameplay", &object())
+      .get<menus::SaleInventoryIngame>()
+      .Init(piece->kind, piece->set);
   offered = 1;
   return true;
 }

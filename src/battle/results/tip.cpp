@@ -4,11 +4,10 @@
 #include "battle/results/result_rules.hpp"
 #include "engine/ui/text.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/store/store_screen.hpp"
 
 namespace battle {
 namespace {
-
-constexpr int gearTab = 6, goldTab = 5;
 
 void goToStore(int tab) {
   menus::MenuControl::openShop = tab;
@@ -36,9 +35,9 @@ void notiEndgame::OnGo() {
     case Tip::upgrade:
       return GameManager::Instance->Upgrade();
     case Tip::buyGear:
-      return goToStore(gearTab);
+      return goToStore(menus::store_tab::gear);
     case Tip::buyGold:
-      return goToStore(goldTab);
+      return goToStore(menus::store_tab::coins);
     default:
       return Skip();
   }

@@ -22,6 +22,8 @@
 #include "menus/rewards/daily_bonus.hpp"
 #include "menus/rewards/vip.hpp"
 #include "menus/rewards/wheel.hpp"
+#include "menus/store/shortage.hpp"
+#include "menus/store/store_screen.hpp"
 
 namespace menus {
 
@@ -49,7 +51,8 @@ void MenuControl::describe(engine::Type<MenuControl>& type) {
   type.field("TextGold", &M::TextGold).field("TextGem", &M::TextGem).field("TextStamina", &M::TextStamina);
   type.field("infogroud", &M::infogroud).field("upgradeButton", &M::upgradeButton);
   type.field("twerBt", &M::twerBt).field("sprTower", &M::sprTower).field("TowerPanel", &M::TowerPanel);
-  type.field("btnSpecialPack", &M::btnSpecialPack);
+  type.field("btnSpecialPack", &M::btnSpecialPack).field("storePanel", &M::storePanel).field("sto", &M::sto);
+  type.field("outOff", &M::outOff).field("getToShop", &M::getToShop);
   type.field("sllv", &M::sllv).field("sllv2", &M::sllv2).field("Slmap", &M::Slmap).field("popup", &M::popup);
   type.field("EffXoay", &M::EffXoay).field("particleXoay", &M::particleXoay);
   type.field("UIInventory", &M::UIInventory).field("gearUI", &M::gearUI);
@@ -71,10 +74,10 @@ void MenuControl::describe(engine::Type<MenuControl>& type) {
   type.method("CustomerBt", &M::CustomerBt).method("infoBt", &M::infoBt).method("settingBt", &M::settingBt);
   type.method("Campain", &M::Campain).method("EndLessMode", &M::EndLessMode).method("Tryopen", &M::Tryopen);
   type.method("ActiveDailyBonus", &M::ActiveDailyBonus).method("ShowLogin7days", &M::ShowLogin7days);
-  type.method("OnspinBt", &M::OnspinBt).method("GrantVip1", &M::GrantVip1);
-  type.method("GrantVip2", &M::GrantVip2).method("GrantVip3", &M::GrantVip3);
+  type.method("OnspinBt", &M::OnspinBt);
   type.method("Rate", &M::Rate).method("notNowQuit", &M::notNowQuit).method("okeQuit", &M::okeQuit);
-  type.method("Collect", &M::Collect);
+  type.method("storeBt", &M::storeBt).method("OpenShop", static_cast<void (M::*)(int)>(&M::OpenShop));
+  type.method("ShowInven", &M::ShowInven).method("Collect", &M::Collect);
 }
 
 std::string MenuControl::GetString(float value) { return core::compact(value); }

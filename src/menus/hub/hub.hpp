@@ -25,15 +25,18 @@ class UpgradeButton;
 namespace menus {
 
 class DailyBonusControl;
+class GetoShopMenu;
 class infoGroundControl;
 class itemRewardShop;
 class notiEnless;
 class NotiModeControl;
+class OutOffGoldControl;
 class PopUpSlLevelControl;
 class ProfileControl;
 class SelectLevelControl;
 class SettingMenu;
 class SpinControl;
+class StoreControl;
 class VipUIControl;
 
 /// The hub of the menu scene: it shows the currencies and the hero, opens every panel, and acts on what
@@ -86,7 +89,18 @@ class MenuControl final : public core::Behaviour {
   void okeQuit();
   void TopButton(const std::string& /*category*/) {}
 
+  // The store.
+  void storeBt() { showPanel(*storePanel); }
+  /// Opens the store on a tab. Mind the flag: with `close`, the other panels stay open.
+  void OpenShop(int index, bool close);
+  void OpenShop(int index) { OpenShop(index, false); }
+  engine::Ref<engine::Object> storePanel;
+  engine::Ref<StoreControl> sto;
+  engine::Ref<OutOffGoldControl> outOff;
+  engine::Ref<GetoShopMenu> getToShop;
+
   // Set packs and gifts.
+  void ShowInven();  ///< Offers the first set pack that is unowned.
   /// Whether a set pack is still unowned; shows or hides their button to match.
   bool CheckEnableButtonSpecialPack();
   void Tryopen();  ///< Starts the try-out battle.
@@ -149,6 +163,7 @@ class MenuControl final : public core::Behaviour {
   void welcome();
   bool actOnWish();
   void makeOffers();
+  void offerSetPack(int pack);
   void unlockSkills();
 
   engine::Ref<engine::Camera> came;

@@ -34,6 +34,9 @@ void MenuControl::onStart() {
   setGold(settings().get(keys::gold));
   setGem(settings().get(keys::gem));
   setStamina(settings().get(keys::stamina));
+  // A try-out ends here: while it lasts, the hero's stats leave his own weapon out.
+  core::GameType& gameType = core::GameStatesControl::Instance->gameType;
+  if (gameType == core::GameType::trymode) gameType = core::GameType::campaign;
   CreatePlayer(settings().get(keys::indexbody));
   core::GameStatesControl::Instance->gameState = core::GameState::menu;
   ShowCharMenu();
@@ -63,12 +66,16 @@ void MenuControl::welcome() {
 
 /// Opens the first thing that another scene asked for. The other wishes wait for the next visit.
 bool MenuControl::actOnWish() {
-  if (take(openUpgrade)) {
+  if (*indexGeartry != noTryOut) {
+    if (CheckEnableButtonSpecialPack()) offerSetPack(indexGeartry);
+  } else if (take(openUpgrade)) {
     UpgreadBt(equipment::CharacterTab::statTab);
   } else if (take(openinventory)) {
     InventoryBt(0);
   } else if (take(openskill)) {
     UpgreadBt(equipment::CharacterTab::skillTab);
+  } else if (*openShop != noShopTab) {
+    OpenShop(std::exchange(*openShop, noShopTab));
   } else if (take(slm)) {
     Campain(0);
   } else {
@@ -85,7 +92,11 @@ void MenuControl::makeOffers() {
     return;
   }
   settings().add(keys::countrate, -1);
-  if (settings().get(keys::tur) < tutorialFinished) settings().set(keys::tur, tutorialFinished);
+  if (settings().get(keys::tur) < tutorialFinished) {
+    settings().set(keys::tur, tutorialFinished);
+  } else if (!*isFirst) {
+    ShowInven();
+  }
   isFirst = true;
 }
 

@@ -12,6 +12,10 @@
 #include "menus/rewards/daily_bonus.hpp"
 #include "menus/rewards/vip.hpp"
 #include "menus/rewards/wheel.hpp"
+#include "menus/store/products.hpp"
+#include "menus/store/set_offer.hpp"
+#include "menus/store/shortage.hpp"
+#include "menus/store/store_screen.hpp"
 #include "menus/tour/menu_tour.hpp"
 #include "menus/tower/tower_data.hpp"
 #include "menus/tower/tower_screen.hpp"
@@ -23,8 +27,6 @@ namespace keys = core::keys;
 namespace {
 
 constexpr int gearView = 0, wingView = 1;
-constexpr std::array setPacks{keys::setgreenwing, keys::setdestroyer, keys::setgreen, keys::setpurple,
-                              keys::setblue,      keys::sethalloween, keys::setpyro};
 
 bool shown(const engine::Object* panel) { return panel && panel->active(); }
 
@@ -41,7 +43,7 @@ void MenuControl::CloseAllPanel() {
   if (shown(UIInventory)) ShowCharMenu();
   hide(&CharacterPanel->object());
   for (const auto& panel :
-       {Black, rewaredObj, UIInventory, infoPanel, settingpanel, sllv, TowerPanel, sllv2}) {
+       {Black, rewaredObj, UIInventory, infoPanel, storePanel, settingpanel, sllv, TowerPanel, sllv2}) {
     hide(panel);
   }
 }
@@ -57,6 +59,14 @@ void MenuControl::showPanel(engine::Object& panel) {
 void MenuControl::infoBt() { showPanel(*infoPanel); }
 
 void MenuControl::settingBt() { showPanel(*settingpanel); }
+
+void MenuControl::OpenShop(int index, bool close) {
+  if (!close && core::GameStatesControl::Instance->gameType == core::GameType::campaign) CloseAllPanel();
+  storePanel->setActive(true);
+  Black->setActive(true);
+  click();
+  sto->OpenPanel(index);
+}
 
 void MenuControl::UpgreadBt(int index) {
   if (CharacterPanel->object().active()) return;
@@ -119,10 +129,17 @@ void MenuControl::okeQuit() {
 }
 
 bool MenuControl::CheckEnableButtonSpecialPack() {
-  const bool unowned =
-      std::ranges::any_of(setPacks, [&](const auto& pack) { return settings().get(pack) == 0; });
+  const bool unowned = unownedSetPack(settings()).has_value();
   if (btnSpecialPack) btnSpecialPack->setActive(unowned);
   return unowned;
+}
+
+void MenuControl::ShowInven() {
+  if (const auto pack = unownedSetPack(settings())) offerSetPack(*pack);
+}
+
+void MenuControl::offerSetPack(int pack) {
+  world().instantiate("HotSaleMenu", Cv3).get<HotPackMenuControl>().Init(pack);
 }
 
 void MenuControl::Tryopen() {
@@ -139,7 +156,10 @@ void MenuControl::goBack() {
   };
 
   if (shown(rewaredObj)) return Collect();
+  if (shown(&outOff->object())) return outOff->NotNow();
   if (shown(&notiMode->object())) return notiMode->Deactive();
+  // The store lies over any panel that it was opened from.
+  if (shown(storePanel)) return CloseAllPanel();
   if (Slmap->popUp->activeInScene()) return Slmap->ClosePopUp();
   if (shown(sllv)) return Slmap->deActive();
   if (shown(sllv2)) return hide(sllv2);
@@ -151,6 +171,7 @@ void MenuControl::goBack() {
   if (shown(&spin->object())) return spin->close();
   if (shown(&vipUI->object())) return vipUI->Close();
   if (shown(&Dailybonus->object())) return Dailybonus->Close();
+  if (shown(&getToShop->object())) return getToShop->Close();
   if (holdsPopup(*Cv2) || holdsPopup(*Cv3)) return;
   quitObj->setActive(!quitObj->active());
 }

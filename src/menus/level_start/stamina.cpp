@@ -4,6 +4,7 @@
 #include "core/numbers.hpp"
 #include "engine/ui/text.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/store/shortage.hpp"
 
 namespace menus {
 
@@ -30,7 +31,10 @@ void StaminaControl::changeStamina(int value, bool clamp) {
 }
 
 bool StaminaControl::pay(int cost) {
-  if (!CheckStamina(cost)) return false;
+  if (!CheckStamina(cost)) {
+    offerMore(Goods::stamina);
+    return false;
+  }
   changeStamina(-cost, false);
   return true;
 }

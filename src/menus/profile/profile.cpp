@@ -10,6 +10,7 @@
 #include "menus/hub/hub.hpp"
 #include "menus/hub/notice.hpp"
 #include "menus/hub/player_strip.hpp"
+#include "menus/store/shortage.hpp"
 #include "menus/tower/tower_data.hpp"
 
 namespace menus {
@@ -69,7 +70,8 @@ void ProfileControl::Share() { core::openWebPage(world(), core::WebPage::socialP
 
 void ProfileControl::ChangeName() {
   const MenuControl& hub = *MenuControl::Instance;
-  if (hub.Gem() >= renamePrice) world().instantiate("NameChange", hub.Cv3);
+  if (hub.Gem() < renamePrice) return offerMore(Goods::gems);
+  world().instantiate("NameChange", hub.Cv3);
 }
 
 void ProfileControl::renamed() {

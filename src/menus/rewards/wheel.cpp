@@ -69,7 +69,6 @@ void SpinControl::describe(engine::Type<SpinControl>& type) {
   type.field("pointer", &S::pointer).field("lights", &S::lights);
   type.field("txtSpin", &S::txtSpin).field("t", &S::t).field("a", &S::a);
   type.method("spin", &S::spin).method("close", &S::close).method("ShowAds", &S::ShowAds);
-  type.method("Rewarded5", &S::Rewarded5).method("Rewarded10", &S::Rewarded10);
 }
 
 int SpinControl::CountSpin() const { return settings().get(keys::countspin); }
