@@ -1,4 +1,5 @@
 #include "battle/hud/battle_display.hpp"
+#include "core/scenes.hpp"
 #include "gallery.hpp"
 #include "menus/hub/hub.hpp"
 #include "menus/store/gear_offer.hpp"

@@ -149,6 +149,7 @@ bool InitUIPlayerControl::offerMissingPiece() {
   int& offered = GameStatesControl::Instance->countDownGear;
   const std::optional<MissingPiece> piece = PlayerControl::Instance->CheckDo();
   if (offered != 0 || !piece || !isSetOnSale(piece->set)) return false;
+  if (menus::TutorialMenu::Instance) return false;  // The guide has the screen; the offer waits a battle.
   world()
       .instantiate("SaleIventoryGameplay", &object())
       .get<menus::SaleInventoryIngame>()
