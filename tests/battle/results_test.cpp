@@ -164,7 +164,7 @@ TEST_F(Results, TipsStartAtTheFifthWinAndAreTriedUntilOneShows) {
 
 TEST_F(Results, OnlyASetThatIsOnSaleIsOffered) {
   enterEmptyField();
-  const auto offersAfterWearing = [&](int model) {
+  const auto offersAfterWearing = [&](int model, std::string_view button) {
     for (const int kind : {equipment::kind::weapon, equipment::kind::helmet}) {
       const equipment::Gear gear = equipment::CreateGearControl::Instance->CreateGear(model, kind, 70, 0);
       AddGearControl::AddGear(gear);
@@ -172,11 +172,12 @@ TEST_F(Results, OnlyASetThatIsOnSaleIsOffered) {
     }
     enterEmptyField();
     EXPECT_TRUE(hero().CheckDo());
-    win();
+    winUntil(button);
     return core::GameStatesControl::Instance->countDownGear;
   };
-  EXPECT_EQ(offersAfterWearing(12), 0);
-  EXPECT_EQ(offersAfterWearing(8), 1);
+  EXPECT_EQ(offersAfterWearing(12, "InitUIPlayerControl.Home"), 0);
+  EXPECT_EQ(offersAfterWearing(8, "SaleInventoryIngame.Buy"), 1);
+  EXPECT_TRUE(driver.waitUntil([&] { return driver.shows("Do you want get Red Armor for Red set"); }));
 }
 
 }  // namespace
