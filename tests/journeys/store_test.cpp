@@ -5,6 +5,7 @@
 #include "enemies/enemy.hpp"
 #include "menus/level_start/stamina.hpp"
 #include "menus/store/gear_offer.hpp"
+#include "menus/store/gear_packs.hpp"
 #include "menus/store/gifts.hpp"
 #include "menus/store/products.hpp"
 #include "menus/store/shortage.hpp"
@@ -169,6 +170,24 @@ TEST_F(Store, CellsSellForExactlyTheirPriceAndOfferGemsToThoseWhoLackOne) {
     EXPECT_EQ(gained.size(), std::max<std::size_t>(things.size(), 1));
     for (const auto& [name, amount] : things) EXPECT_NEAR(gained[name], amount, 0.5f) << name;
     collect(things.empty() ? gained : things);
+  }
+}
+
+TEST_F(Store, ChestsDrawTheirPairsOfModelsAtTheirOdds) {
+  enter();
+  const struct {
+    std::size_t pack;
+    int firstModel;
+    std::array<double, 3> odds;
+  } chests[]{{0, 0, {0.85, 0.129, 0.021}}, {3, 5, {0.7, 0.214, 0.086}}};
+  constexpr int draws = 20'000;
+  for (const auto& [pack, firstModel, odds] : chests) {
+    std::array<double, 3> shares{};
+    for (int draw = 0; draw < draws; ++draw) {
+      shares.at((menus::gearPacks[pack].draw(hub().random()).model - firstModel) / 2) += 1.0 / draws;
+    }
+    for (std::size_t pair = 0; pair < odds.size(); ++pair)
+      EXPECT_NEAR(shares[pair], odds[pair], 0.01) << pack;
   }
 }
 

@@ -37,8 +37,8 @@ void GiftButton::CallCheck() {
 engine::Routine GiftButton::CountDown() {
   canshow = false;
   ready_->setActive(false);
-  while (const double left = secondsUntil(*this, gift_.readyAt)) {
-    T->setText(core::giftCountdownText(left));
+  while (secondsUntil(*this, gift_.readyAt) > 0) {
+    T->setText(core::giftCountdownText(secondsUntil(*this, gift_.readyAt)));
     co_await engine::seconds(1);
   }
   T->setText(offerText());

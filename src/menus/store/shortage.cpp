@@ -88,8 +88,8 @@ void OutOffGoldControl::InitGameObj(int index) {
 
 engine::Routine OutOffGoldControl::CountDown(VideoGift gift) {
   btShow->interactable = false;
-  while (const double left = secondsUntil(*this, gift.readyAt)) {
-    tRemains->setText(core::giftCountdownText(left));
+  while (secondsUntil(*this, gift.readyAt) > 0) {
+    tRemains->setText(core::giftCountdownText(secondsUntil(*this, gift.readyAt)));
     co_await engine::seconds(1);
   }
   tRemains->setText(amountText(gift.kind, gift.amount(*this)));
