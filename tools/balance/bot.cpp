@@ -1,0 +1,168 @@
+#include "balance/bot.hpp"
+
+#include <fmt/core.h>
+
+#include "balance/fight.hpp"
+#include "balance/shopping.hpp"
+#include "core/loading_screen.hpp"
+#include "menus/level_start/stamina.hpp"
+#include "menus/tower/tower_data.hpp"
+#include "playtest/shortcuts.hpp"
+
+namespace balance {
+namespace {
+
+namespace fs = std::filesystem;
+using core::Mode;
+using menus::StaminaControl;
+using Tell = std::function<void(const Battle&)>;
+
+/// The defeats on one map after which the bot gives up.
+constexpr int patience = 15;
+constexpr int levelsBetweenClimbs = 5;
+
+/// A battle for a copy of the hero, as he was when he first reached a map.
+struct Trial {
+  Purpose purpose;
+  Map reached, map;
+};
+
+std::vector<Trial> trialsOnReaching(const Map& reached) {
+  std::vector<Trial> trials;
+  if (!reached.mode || reached.mode == Mode::easy) return trials;
+  if (reached == Map{Mode::normal, 1}) trials.push_back({Purpose::idling, reached, reached});
+  if (reached.mode == Mode::normal && (reached.number == 1 || reached.number % levelsBetweenClimbs == 0))
+    trials.push_back({Purpose::easier, reached, {Mode::easy, reached.number}});
+  if (reached.number == 1 && reached.mode != core::modes.back()) {
+    const Mode next = core::modes.at(static_cast<std::size_t>(*reached.mode) + 1);
+    trials.push_back({Purpose::overreach, reached, {next, 1}});
+  }
+  return trials;
+}
+
+fs::path saveFor(const Plan& plan, const Trial& trial) {
+  return plan.folder / fmt::format("{} at {}", trial.map.name(), trial.reached.name());
+}
+
+/// A plain player: he takes the levels in order, replays the last one he won after each defeat, and now and
+/// then climbs the tower until he falls.
+class Bot {
+ public:
+  Bot(const Plan& plan, const Tell& tell)
+      : plan_(plan), tell_(tell), driver_({.dataFolder = plan.folder / "career", .seed = plan.seed}) {}
+
+  /// Gives the trials that he has left saves for.
+  std::vector<Trial> play() {
+    playtest::enterMenu(driver_);
+    spendEverything();
+    for (const Mode mode : {Mode::normal, Mode::hard, Mode::god, Mode::hellgate}) {
+      for (const Map& map : mapsOf(mode)) {
+        keepSavesFor(map);
+        if (!overcome(map)) return trials_;
+        if (!map.endsInBoss()) trainingGround_ = map;
+        if (map.number % levelsBetweenClimbs == 0) climb();
+      }
+      if (mode == plan_.through && mode != core::modes.back()) return trials_;
+    }
+    while (const std::optional<Map> floor = nextFloor()) {
+      if (!overcome(*floor)) break;
+    }
+    for (const Map& map : mapsOf(Mode::easy)) overcome(map);
+    return trials_;
+  }
+
+ private:
+  void keepSavesFor(const Map& reached) {
+    driver_.settings().flush();
+    for (const Trial& trial : trialsOnReaching(reached)) {
+      fs::copy(plan_.folder / "career", saveFor(plan_, trial), fs::copy_options::recursive);
+      trials_.push_back(trial);
+    }
+  }
+
+  bool overcome(const Map& goal) {
+    for (int defeats = 0; defeats < patience; ++defeats) {
+      if (fight(Purpose::attempt, goal, goal)) return true;
+      if (trainingGround_) fight(Purpose::replay, *trainingGround_, goal);
+    }
+    return false;
+  }
+
+  void climb() {
+    while (const std::optional<Map> floor = nextFloor()) {
+      if (!fight(Purpose::attempt, *floor, *floor)) return;
+    }
+  }
+
+  /// The lowest floor not yet won, if the tower is open.
+  std::optional<Map> nextFloor() {
+    const int floor = menus::TowerBase::Instance->listItemTower.indexTower;
+    const bool open = driver_.settings().get(core::keys::levelnv) >= menus::towerPlayerLevel;
+    if (!open || floor >= core::builtTowerFloors) return std::nullopt;
+    return Map{std::nullopt, floor + 1};
+  }
+
+  /// From the menu into a battle, and back to spend what it paid.
+  bool fight(Purpose purpose, const Map& map, const Map& goal) {
+    if (map.mode && driver_.settings().get(core::keys::unlocklevel(*map.mode)) < map.number)
+      throw std::runtime_error(map.name() + " is still locked");
+    if (!StaminaControl::Instance->pay(map.mode ? StaminaControl::levelCost : StaminaControl::floorCost))
+      throw std::runtime_error("the stamina has not come back");
+    const int errorsBefore = driver_.errors();
+    enterMap(driver_, map);
+    Battle battle = watchBattle(driver_);
+
+    restAndGoHome();
+    if (map.mode) openChests(map.level());
+    wearTheBest();
+    const Receipt receipt = spendEverything();
+
+    battle.seed = plan_.seed;
+    battle.purpose = purpose;
+    battle.map = map;
+    battle.goal = goal;
+    battle.purchases = receipt.purchases;
+    battle.goldHasUse = receipt.goldHasUse;
+    battle.errors = driver_.errors() - errorsBefore;
+    tell_(battle);
+    return battle.won;
+  }
+
+  /// Stamina comes back at a point a minute.
+  void restAndGoHome() {
+    const int lacking = StaminaControl::floorCost - StaminaControl::Instance->Stamina;
+    if (lacking > 0) driver_.clock.advance(std::chrono::minutes{lacking});
+    core::LoadingControl::Instance->goTo(core::scenes::menu);
+    driver_.waitForScene(core::scenes::menu);
+  }
+
+  const Plan& plan_;
+  const Tell& tell_;
+  playtest::Driver driver_;
+  std::optional<Map> trainingGround_;  ///< What he replays.
+  std::vector<Trial> trials_;
+};
+
+Battle fightTrial(const Plan& plan, const Trial& trial) {
+  playtest::Driver driver({.dataFolder = saveFor(plan, trial), .seed = plan.seed});
+  enterMap(driver, trial.map, trial.purpose != Purpose::idling);
+  Battle battle = watchBattle(driver);
+  battle.seed = plan.seed;
+  battle.purpose = trial.purpose;
+  battle.map = trial.map;
+  battle.goal = trial.reached;
+  battle.errors = driver.errors();
+  return battle;
+}
+
+}  // namespace
+
+void playCareer(const Plan& plan, const Tell& tell) {
+  fs::remove_all(plan.folder);
+  fs::create_directories(plan.folder / "career");
+  const std::vector<Trial> trials = Bot(plan, tell).play();
+  for (const Trial& trial : trials) tell(fightTrial(plan, trial));
+  fs::remove_all(plan.folder);
+}
+
+}  // namespace balance

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "balance/records.hpp"
+
+namespace balance {
+
+struct Plan {
+  std::uint64_t seed = 1;
+  /// The bot stops after this difficulty. Only after the last one does it play "easy" and finish the tower.
+  core::Mode through = core::modes.back();
+  std::filesystem::path folder;  ///< For its saves. It is emptied first.
+};
+
+/// Plays from a new save, and then fights the trials. It tells of each battle as it ends.
+void playCareer(const Plan& plan, const std::function<void(const Battle&)>& tell);
+
+}  // namespace balance

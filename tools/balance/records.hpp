@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/levels.hpp"
+
+// What the bot notes down as it plays, and the sums that the report and the targets are made of.
+namespace balance {
+
+/// A level of the campaign or a floor of the tower.
+struct Map {
+  std::optional<core::Mode> mode;  ///< None for the tower.
+  int number = 1;
+
+  bool operator==(const Map&) const = default;
+  core::Level level() const { return {mode.value(), number}; }
+  bool endsInBoss() const { return mode && number % core::levelsPerWorld == 0; }
+  /// "normal 12" or "tower 3".
+  std::string name() const;
+};
+
+/// The maps of a difficulty in their order; with none, the floors of the tower.
+std::vector<Map> mapsOf(std::optional<core::Mode> mode);
+/// Every map: the difficulties from the easiest, and then the tower.
+std::vector<Map> allMaps();
+
+/// Why a battle was fought.
+enum class Purpose {
+  attempt,  ///< To win a map for the first time.
+  replay,   ///< To grow stronger after a defeat.
+  // The trials, which a copy of the hero fights and which leave the career as it is:
+  idling,     ///< He does nothing.
+  easier,     ///< The level of "easy" that has the number of the one he has reached.
+  overreach,  ///< The first level of the next difficulty.
+};
+
+/// One battle. Plain bytes, so that it can go down a pipe.
+struct Battle {
+  std::uint64_t seed = 0;
+  Purpose purpose = Purpose::attempt;
+  Map map;
+  Map goal;  ///< The map that the bot was trying to get past.
+
+  int heroLevel = 0;  ///< As the battle began, like the next five.
+  float attack = 0, defence = 0, health = 0;
+  int skills = 0;  ///< How many of the three he can cast.
+  bool winged = false;
+
+  bool won = false;
+  int seconds = 0, secondsLeft = 0;
+  int lastWaveSeconds = 0;
+  float healthLeft = 0;  ///< From 0 to 1.
+  float blows = 0;       ///< The health of the median enemy, in the hero's plainest blows.
+
+  int purchases = 0;       ///< Made with gold afterwards.
+  bool goldHasUse = true;  ///< Something was still on sale for gold after them.
+  int errors = 0;          ///< Logged by the game.
+};
+
+/// What it took to get past one map.
+struct Passage {
+  int battles = 0;  ///< Attempts and replays.
+  const Battle* first = nullptr;
+  const Battle* win = nullptr;  ///< None if the bot gave up.
+};
+
+/// All the battles of one seed, in their order.
+struct Career {
+  std::uint64_t seed = 0;
+  std::vector<Battle> battles;
+
+  Passage passage(const Map& map) const;
+  /// The attempts and replays that a difficulty took; with none, the tower.
+  int battlesFor(std::optional<core::Mode> mode) const;
+};
+
+inline bool isTrial(const Battle& battle) {
+  return battle.purpose != Purpose::attempt && battle.purpose != Purpose::replay;
+}
+
+}  // namespace balance
