@@ -40,6 +40,8 @@ void waitForPay(playtest::Driver& driver) {
   const std::vector<battle::EndPanel*> panels = driver.world().stage().findAll<battle::EndPanel>();
   const auto opened = [&] { return std::ranges::any_of(panels, &battle::EndPanel::running); };
   if (!driver.waitUntil(opened, patience)) throw std::runtime_error("no end panel opened");
+  driver.step();
+  if (driver.world().modal) driver.tap("AdCard.Close");
   if (core::inTower()) driver.wait(starsShown);
 }
 

@@ -161,8 +161,10 @@ std::map<std::string, std::string> expand(const LevelTable& table, const TierOf&
     forRow(name, [&] {
       rewards += floorRewardText(name, row);
       if (std::stoi(number) > core::builtTowerFloors) return;
-      const std::string fields =
-          fmt::format("rewaredTowers: data/rewards/{}\n    timeCountDown: {}", name, table.towerClock);
+      rewards += fmt::format("{}kills: {{scaleExp: {:g}}}\n", name, row.exp);
+      const std::string fields = fmt::format(
+          "rewaredTowers: data/rewards/{0}\n    rewaredNormal: data/rewards/{0}kills\n    timeCountDown: {1}",
+          name, table.towerClock);
       maps += mapText(name, {table.towerTitle + " " + number, number, "tower", row.power, fields},
                       towerWaves(row, paceOf(table, row), tierOf, seedOf(name)));
     });
