@@ -128,10 +128,10 @@ class Bot {
     return battle.won;
   }
 
-  /// Stamina comes back at a point a minute.
+  /// Stamina comes back at a point for each whole minute.
   void restAndGoHome() {
     const int lacking = StaminaControl::floorCost - StaminaControl::Instance->Stamina;
-    if (lacking > 0) driver_.clock.advance(std::chrono::minutes{lacking});
+    if (lacking > 0) driver_.clock.advance(std::chrono::minutes{lacking + 1});
     core::LoadingControl::Instance->goTo(core::scenes::menu);
     driver_.waitForScene(core::scenes::menu);
   }
