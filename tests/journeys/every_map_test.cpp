@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/keys.hpp"
 #include "balance/fight.hpp"
+#include "core/keys.hpp"
 #include "playtest/fighting.hpp"
 
 namespace {

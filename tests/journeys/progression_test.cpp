@@ -32,10 +32,10 @@ class Progression : public support::MenuTest {
     driver.waitForScene(core::scenes::menu);
   }
 
-  /// The first upgrade of the best sword, of the attack stat and of the first skill.
+  /// The first upgrade of the worn sword, of the attack stat and of the first skill.
   static float shoppingBill() {
     constexpr float statAndSkill = 130;
-    return equipment::ReturnPriceUpgrade(*equipment::AddGearControl::owned(equipment::kind::weapon).at(0)) +
+    return equipment::ReturnPriceUpgrade(*equipment::AddGearControl::worn(equipment::kind::weapon)) +
            statAndSkill;
   }
 
@@ -45,16 +45,18 @@ class Progression : public support::MenuTest {
 TEST_F(Progression, WhatAWinBuysIsKeptAndHitsHarder) {
   save().erase(keys::enemykilled);  // So the first kill drops a sword.
   enter();
-  float bareBlow = 0;
-  int wins = 0;
-  do {
-    ASSERT_LT(wins++, 6) << "the first level pays too little";
-    bareBlow = startTheFirstLevel();
-    winAndGoHome();
-  } while (hub().Gold() < shoppingBill());
-
+  const float bareBlow = startTheFirstLevel();
+  winAndGoHome();
   driver.tap("MenuControl.InventoryBt");
   driver.tap("GearUIControl.AutoEquid");
+  driver.tap("GearUIControl.Close");
+  for (int wins = 1; hub().Gold() < shoppingBill(); ++wins) {
+    ASSERT_LT(wins, 6) << "the first level pays too little for " << shoppingBill();
+    startTheFirstLevel();
+    winAndGoHome();
+  }
+
+  driver.tap("MenuControl.InventoryBt");
   driver.tap("GearUIControl.ShowWeapon");
   driver.tap("InfoGearUIControl.UpgradeInchar");
   driver.tap("InfoGearUIControl.Close");
