@@ -80,7 +80,7 @@ int main(int argc, char** argv) try {
   std::filesystem::create_directories(out);
   std::vector<Career> careers(seeds);
   for (Career& career : careers) career.seed = firstSeed++;
-  bool passed = playAll(careers, core::parseMode(through).value(), out);
+  bool passed = playAll(careers, core::parseMode(through).value_or(core::modes.back()), out);
 
   writeFile(out / "balance.csv", balance::table(careers));
   writeFile(out / "balance.svg", balance::chart(careers));

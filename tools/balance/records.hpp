@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ struct Map {
   int number = 1;
 
   bool operator==(const Map&) const = default;
-  core::Level level() const { return {mode.value(), number}; }
+  core::Level level() const {
+    if (!mode) throw std::logic_error("a floor of the tower is no level");
+    return {*mode, number};
+  }
   bool endsInBoss() const { return mode && number % core::levelsPerWorld == 0; }
   /// "normal 12" or "tower 3".
   std::string name() const;
