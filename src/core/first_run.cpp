@@ -43,7 +43,8 @@ REGISTER_COMPONENT(InitNewPlayer);
 }  // namespace
 
 void prepareRun(platform::Settings& settings) {
-  if (settings.get(keys::TheFirst) == 0) {
+  // A mark that is there but unreadable still shows an earlier run, whose progress the defaults would wipe.
+  if (!settings.has(keys::TheFirst) || settings.getInt(keys::TheFirst.name(), 1) == 0) {
     writeDefaults(settings);
   } else {
     constexpr int menuTourOver = 7;

@@ -49,6 +49,14 @@ TEST(Title, ANewPlayerIsNamedAndSentToTheTutorialOnce) {
   EXPECT_EQ(driver.errors(), 0);
 }
 
+TEST(Title, ADamagedFirstRunMarkDoesNotWipeTheProgress) {
+  Driver driver;
+  driver.settings().setString("TheFirst", "nonsense");
+  driver.settings().set(keys::levelnv, 12);
+  driver.step();
+  EXPECT_EQ(driver.settings().get(keys::levelnv), 12);
+}
+
 TEST(Title, OnlyANewerVersionWithAMessageIsAnnounced) {
   struct Case {
     int version;
