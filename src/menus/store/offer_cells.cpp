@@ -24,7 +24,7 @@ void OfferCell::describe(engine::Type<OfferCell>& type) {
 }
 
 void OfferCell::BuyThis() {
-  click();
+  if (clicks_) click();
   ProductGrantControl::Instance->GrantProduct(idPack);
 }
 

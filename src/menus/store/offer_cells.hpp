@@ -21,8 +21,12 @@ class OfferCell : public core::Behaviour {
 
   void BuyThis();
 
+ protected:
+  explicit OfferCell(bool clicks = true) : clicks_(clicks) {}
+
  private:
   std::string idPack;
+  bool clicks_;  ///< Whether its button sounds.
 };
 
 class GemPackInShop final : public OfferCell {
@@ -36,10 +40,12 @@ class GemPackInShop final : public OfferCell {
   float value = 0;
 };
 
-/// A cell that shows a bare amount.
+/// A cell that shows a bare amount. Its button is a quiet one.
 class packShopControl final : public OfferCell {
  public:
   static void describe(engine::Type<packShopControl>& type);
+
+  packShopControl() : OfferCell(false) {}
 
  private:
   void onStart() override;

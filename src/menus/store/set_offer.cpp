@@ -28,7 +28,6 @@ void HotPackMenuControl::Init(int indexType, int /*moreGame*/) {
 }
 
 void HotPackMenuControl::turnPage(int step) {
-  click();
   if (const auto pack = unownedSetPack(settings(), index + step, step)) Init(*pack);
 }
 
