@@ -9,6 +9,7 @@
 #include "menus/store/gifts.hpp"
 #include "menus/store/products.hpp"
 #include "menus/store/shortage.hpp"
+#include "menus/store/store_screen.hpp"
 #include "menus/tour/menu_tour.hpp"
 #include "online/ads/ads.hpp"
 #include "playtest/fighting.hpp"
@@ -352,6 +353,105 @@ TEST_F(Store, TheSpecialOfferOpensByItselfOnceARunButNeverOverTheTour) {
   }
   revisit();
   EXPECT_FALSE(isShown("Panel/Turntable"));
+}
+
+TEST_F(Store, AWaitingGemButtonLeadsToTheStoreAndAtTheSecondOfEveryThreePressesExplains) {
+  enter();
+  watch("Gifts/FreeGems");
+  collect({{"Gems", 20}});
+  constexpr auto explains = "The miners are still digging.";
+  for (const bool notice : {false, true, false, false}) {
+    driver.tap("Gifts/FreeGems");
+    EXPECT_EQ(driver.shows(explains), notice);
+    EXPECT_EQ(driver.shows("Get more gem?"), !notice);
+    // The back key takes the notice away, and nothing under it.
+    notice ? back() : driver.tap("GetoShopMenu.Close");
+    driver.step(2);
+    EXPECT_FALSE(driver.shows(explains));
+    EXPECT_FALSE(isShown("Notices/Quit"));
+  }
+  driver.tap("Gifts/FreeGems");
+  driver.tap("notigemControl.Buy");
+  driver.wait(0.5f);
+  EXPECT_FALSE(driver.shows(explains));
+  EXPECT_TRUE(driver.findControl("Pack1/Buy"));
+}
+
+TEST_F(Store, TheSpecialOfferLeafsOnlyThroughLackedSetsAndItsButtonTellsOfTheDestroyer) {
+  for (const core::keys::IntKey& lacked : {keys::setdestroyer, keys::setpurple, keys::setpyro}) {
+    save().set(lacked, 0);
+  }
+  enter();
+  const auto page = [&] {
+    for (int pack = 0; pack < std::ssize(menus::setPacks); ++pack) {
+      if (isShown(fmt::format("Panel/Page{}", pack))) return pack;
+    }
+    return -1;
+  };
+  const auto button = [&] { return driver.world().find("Events/SpecialPack/Icon"); };
+  const engine::Sprite* noPack = &driver.world().content().sprite("ui/emblems/pack");
+  EXPECT_NE(button()->get<engine::Image>().sprite, noPack);
+
+  driver.tap("MenuControl.ShowInven");
+  EXPECT_EQ(page(), 1);
+  for (const auto& [turn, reached] : {std::pair{"Next", 3}, {"Next", 6}, {"Next", 1}, {"Previous", 6}}) {
+    driver.tap(fmt::format("HotPackMenuControl.{}", turn));
+    EXPECT_EQ(page(), reached) << turn;
+  }
+  driver.tap("HotPackMenuControl.Previous");
+  driver.tap("HotPackMenuControl.buy");
+  collect(wholeSet(14));
+
+  driver.tap("MenuControl.ShowInven");
+  driver.tap("HotPackMenuControl.buy");
+  collect(wholeSet(11));
+  EXPECT_EQ(save().get(keys::setdestroyer), 1);
+  EXPECT_EQ(button()->get<engine::Image>().sprite, noPack);
+  EXPECT_FALSE(isShown("Icon/Hot"));
+
+  driver.tap("MenuControl.ShowInven");
+  EXPECT_EQ(page(), 6);
+  save().set(keys::setpyro, 1);
+  for (const auto* turn : {"HotPackMenuControl.Next", "HotPackMenuControl.Previous"}) {
+    driver.tap(turn);
+    EXPECT_EQ(page(), 6) << turn;
+  }
+  driver.tap("HotPackMenuControl.Disable");
+
+  save().set(keys::setpyro, 0);
+  revisit();
+  EXPECT_EQ(button()->get<engine::Image>().sprite, noPack);
+}
+
+TEST_F(Store, OpensOnItsOffersOverAnyRewardAndItsCarouselStopsAtBothEnds) {
+  enter();
+  const auto sprite = [&](std::string_view path) {
+    return driver.world().find(path)->get<engine::Image>().sprite;
+  };
+  const engine::Sprite* current = &driver.world().content().sprite("ui/pips/gold");
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    hub().ShowNormalItemShop(static_cast<int>(Goods::gems), 5);
+    hub().OpenShop(menus::store_tab::stamina);
+    EXPECT_FALSE(isShown("Received"));
+    EXPECT_TRUE(isShown("Shelf/Stamina"));
+    back();
+    driver.tap("MenuControl.storeBt");
+    EXPECT_TRUE(isShown("Shelf/Offers"));
+    EXPECT_FALSE(isShown("Shelf/Stamina"));
+
+    EXPECT_FALSE(isShown("Bundles/Previous"));
+    EXPECT_EQ(sprite("Dots/Dot0"), current);
+    for (int turn = 0; turn < 3; ++turn) driver.tap("Bundles/Next");
+    driver.wait(0.5f);
+    EXPECT_FALSE(isShown("Bundles/Next"));
+    EXPECT_TRUE(isShown("Bundles/Previous"));
+    EXPECT_EQ(sprite("Dots/Dot3"), current);
+    EXPECT_NE(sprite("Dots/Dot0"), current);
+    EXPECT_EQ(driver.world().find("Window/Pages")->localPosition().x,
+              -driver.world().find("Pages/King")->localPosition().x);
+    back();
+  }
 }
 
 }  // namespace
