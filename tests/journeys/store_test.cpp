@@ -285,6 +285,20 @@ TEST_F(Store, FreeCoinsNeedTheNetworkAndComeEveryHalfHour) {
   }
 }
 
+TEST_F(Store, OutOfGoldOffersSharesOfTheLevelsWorthAndLeadsFromTheUpgradesToTheCoins) {
+  enter();
+  hub().setGold(0);
+  driver.tap("MenuControl.UpgreadBt(0)");
+  driver.tap("Attack/Buy");
+  EXPECT_TRUE(driver.shows("Out of Gold, would you to buy some?"));
+  EXPECT_EQ(textOf("Video/Amount"), core::compact(gold(0.25f)) + "<sprite=0>");
+  EXPECT_EQ(textOf("Pack/Amount"), core::compact(gold(1.5f)) + "<sprite=0>");
+  driver.tap("OutOffGoldControl.BuyNow");
+  driver.wait(0.5f);
+  EXPECT_FALSE(isShown("Panels/Character"));
+  EXPECT_TRUE(isShown("Shelf/Coins"));
+}
+
 TEST_F(Store, OutOfStaminaLeadsToItsShelfFromTheLevelMapAndFromABattle) {
   enter();
   drainStamina();
