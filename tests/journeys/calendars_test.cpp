@@ -135,6 +135,26 @@ TEST_F(DailyBonus, PaysOnceADayAndCountsDownToTheNext) {
   EXPECT_TRUE(isShown("Daily/Dot"));
 }
 
+TEST_F(DailyBonus, MarksEachPastDayAsClaimedOrMissed) {
+  save().set(keys::CollectDay(1), 1);
+  save().set(keys::CollectDay(3), 1);
+  save().set(keys::CollectDay(5), 1);  // A flag left from before can't mark a day to come.
+  openOnDay(4);
+  const auto stamp = [&](int number) -> std::string {
+    const engine::Object* over = driver.world().find(fmt::format("Day{}/Over", number));
+    if (!over) return "none";
+    const engine::Sprite* sprite = over->findChild("Stamp")->get<engine::Image>().sprite;
+    return sprite == &driver.world().content().sprite("rewards/cards/claimed") ? "claimed" : "missed";
+  };
+
+  const std::map<int, std::string> before{
+      {1, "claimed"}, {2, "missed"}, {3, "claimed"}, {4, "none"}, {5, "none"}};
+  for (const auto& [number, expected] : before) EXPECT_EQ(stamp(number), expected) << number;
+  driver.tap("DailyBonusControl.Collect");
+  driver.tap("MenuControl.Collect");
+  EXPECT_EQ(stamp(4), "claimed");
+}
+
 TEST_F(DailyBonus, StartsAfreshAfterDayThirtyEvenWhileItIsOpen) {
   for (int number = 1; number <= 30; ++number) save().set(keys::CollectDay(number), 1);
   openOnDay(30);
