@@ -110,6 +110,7 @@ void GameManager::showVideoGetGear(UIGearEndGame& uiEnd) {
 }
 
 void GameManager::endadsGear() {
+  core::AnalyticsControl::Instance->LogEventAds("get_inv_endgame");
   const equipment::Gear gear = randomGearForMap(random());
   if (receiveGear(gear)) uiGearRewarded->Init(gear, false);
 }

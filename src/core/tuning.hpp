@@ -8,7 +8,8 @@
 // level and `scale` is the exponent.
 namespace core {
 
-/// One enemy kind's stats and growth. A is damage, H is health, E is experience.
+/// One enemy kind's stats and growth. A is damage, H is health, E is experience. Its shield is the
+/// template's, and its experience grows with the map, not with its level.
 struct BaseEnemy {
   static void describe(engine::Type<BaseEnemy>& type);
 
@@ -18,7 +19,8 @@ struct BaseEnemy {
   float scaleA = 0, scaleE = 0, scaleH = 0;
 };
 
-/// The hero's stats and growth. A is attack, D is defence, H is health.
+/// The hero's stats and growth. A is attack, D is defence, H is health. The dash's cooldown is the dash
+/// skill's.
 struct BasePlayer {
   static void describe(engine::Type<BasePlayer>& type);
 

@@ -1,5 +1,6 @@
 #include "menus/store/gift_buttons.hpp"
 
+#include "core/analytics.hpp"
 #include "core/dates.hpp"
 #include "core/game_state.hpp"
 #include "core/numbers.hpp"
@@ -54,6 +55,8 @@ void GiftButton::WatchVideo() {
 
 void GiftButton::reward() {
   gift_.give(*this);
+  core::AnalyticsControl::Instance->LogEventAds(gift_.kind == Goods::gold ? "free_gold_menu"
+                                                                          : "free_gem_menu");
   CallCheck();
   MenuControl::Instance->ShowNormalItemShop(static_cast<int>(gift_.kind), gift_.amount(*this));
 }
