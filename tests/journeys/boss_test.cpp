@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/floating_text.hpp"
 #include "enemies/bosses/boss_bar.hpp"
 #include "enemies/bosses/boss_shots.hpp"
 #include "enemies/bosses/hrimgar.hpp"
@@ -203,6 +204,162 @@ TEST_F(Bosses, VaelithRainsFifteenShotsAtHalfHealthAndComesBack) {
   }
   EXPECT_EQ(hits, 15);
   EXPECT_NEAR(boss.object().position().y, EnemyBase::groundLine, 0.01f);
+}
+
+// Blows are held back while the hero is ahead and out of reach; a hero behind, and the other skills, are
+// struck at wherever he is.
+TEST_F(Bosses, MorvhalTestsTheReachOnlyOfABlowAtAHeroAhead) {
+  auto& boss = summon<Boss1Control>("Boss1");
+  struct Case {
+    int skill;
+    float fromHero;  ///< Positive with the hero on his left.
+    bool facesLeft;
+    const char* clip;
+    bool stillAttacks;  ///< The wait that was over still counts.
+  };
+  for (const Case& c : {Case{1, 8, true, "Run", true},
+                        {2, 8, true, "Run", true},
+                        {1, 2, true, "Skill1", false},
+                        {2, 8, false, "Skill2", false},
+                        {1, -8, true, "Skill1", false},
+                        {3, 8, true, "Skill3", true},
+                        {4, -8, false, "Skill4", true}}) {
+    SCOPED_TRACE(std::string(c.clip) + " at " + std::to_string(c.fromHero));
+    boss.object().setPosition({hero().object().position().x + c.fromHero, EnemyBase::groundLine, 0});
+    boss.object().setRotation({0, c.facesLeft ? 0.f : 180.f, 0});
+    boss.distanceAttack = 3;
+    boss.currentAttack = c.skill;
+    boss.isAttack = true;
+    boss.CallAttack();
+    EXPECT_EQ(boss.animator->current(), c.clip);
+    EXPECT_EQ(boss.isAttack, c.stillAttacks);
+  }
+}
+
+TEST_F(Bosses, MorvhalRetreatsAfterHisSpellsAndStaysInTheRing) {
+  auto& boss = summon<Boss1Control>("Boss1");
+  const float left = boss.LimitPosition[0];
+  const auto drawAfterSkills = [&](int times) {
+    std::set<int> drawn;
+    for (int i = 0; i < times; ++i) {
+      // With the hero on his right at the left end of the ring, any retreat would leave it.
+      boss.object().setPosition({left + 0.5f, EnemyBase::groundLine, 0});
+      hero().object().setPosition({left + 2, hero().object().position().y, 0});
+      boss.OutAttack();
+      drawn.insert(boss.currentAttack);
+      if (boss.currentAttack > 2) {
+        EXPECT_EQ(boss.enemyState, EnemyBase::EnemyState::moveback);
+      }
+      if (boss.enemyState == EnemyBase::EnemyState::moveback) {
+        EXPECT_EQ(boss.posMoveBack, left);
+      }
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawAfterSkills(200), (std::set<int>{1, 2, 3, 4}));
+  boss.hp = boss.OriHp / 2;
+  EXPECT_EQ(drawAfterSkills(1), std::set<int>{5});
+  EXPECT_EQ(drawAfterSkills(200), (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(Bosses, HrimgarLeapsToTheEndBehindHimAndChargesBack) {
+  auto& boss = summon<Boss2Control>("Boss2");
+  for (const auto& [facesLeft, behind] : {std::pair{true, 1}, {false, 0}}) {
+    boss.object().setRotation({0, facesLeft ? 0.f : 180.f, 0});
+    boss.OnSkill3();
+    EXPECT_EQ(boss.PosTarget, boss.LimitPosition[behind]);
+    EXPECT_EQ(boss.distanceMoveSkill, std::abs(boss.object().position().x - boss.PosTarget));
+    boss.OutSkill3();
+    EXPECT_EQ(boss.animator->current(), "Skill5");
+    EXPECT_EQ(boss.PosTarget, boss.LimitPosition[1 - behind]);
+  }
+}
+
+TEST_F(Bosses, VaelithFliesToTheHerosEndOfTheRingBeforeSheAttacksFromAfar) {
+  auto& boss = summon<Boss3Control>("Boss3");
+  for (const auto& [skill, heroEnd] : {std::pair{2, 0}, {3, 1}}) {
+    const float heroX = boss.LimitPosition[heroEnd] + (heroEnd == 0 ? 1.f : -1.f);
+    hero().object().setPosition({heroX, hero().object().position().y, 0});
+    boss.object().setPosition({boss.LimitPosition[1 - heroEnd], Boss3Control::flyingHeight, 0});
+    boss.indexSkill = skill;
+    boss.nocheck = false;
+    boss.CallAttack();
+    EXPECT_EQ(boss.enemyState, EnemyBase::EnemyState::run);
+    EXPECT_EQ(boss.target, boss.LimitPosition[heroEnd]);
+    // Where she arrives, she attacks however far he is; after that, the distance counts again.
+    boss.CallAttack();
+    EXPECT_EQ(boss.animator->current(), "Skill" + std::to_string(skill));
+    boss.CallAttack();
+    EXPECT_EQ(boss.enemyState, EnemyBase::EnemyState::run);
+  }
+}
+
+TEST_F(Bosses, VaelithAimsASwoopOnlyFromAfarAndWithinHerSpan) {
+  auto& boss = summon<Boss3Control>("Boss3");
+  constexpr float unaimed = 200;
+  struct Case {
+    float fromHero;
+    float low, high;  ///< Of the muzzle's angle.
+  };
+  for (const Case& c :
+       {Case{2, unaimed, unaimed}, {-2, unaimed, unaimed}, {5, 211, 239}, {-5, 211, 239}, {14, 210, 210}}) {
+    SCOPED_TRACE(c.fromHero);
+    boss.posAttack->setLocalRotation({0, 0, unaimed});
+    boss.object().setPosition({hero().object().position().x + c.fromHero, Boss3Control::flyingHeight, 0});
+    boss.indexSkill = 1;
+    boss.CallAttack();
+    EXPECT_EQ(boss.animator->current(), "Skill1");
+    EXPECT_GE(boss.posAttack->localRotation().z, c.low);
+    EXPECT_LE(boss.posAttack->localRotation().z, c.high);
+    // The fan's middle shot goes down towards him.
+    if (c.low != unaimed) {
+      EXPECT_EQ(boss.posAttack->right().x<0, c.fromHero> 0);
+    }
+    EXPECT_LT(boss.posAttack->right().y, 0);
+  }
+}
+
+TEST_F(Bosses, VaelithCarriesTheHeroForTwoSecondsFromAnyDepth) {
+  auto& boss = summon<Boss3Control>("Boss3");
+  engine::Object& grip = *boss.object().findChild("Grip");
+  for (const float depth : {2.f, 4.f}) {
+    SCOPED_TRACE(depth);
+    boss.object().setPosition({boss.object().position().x, Boss3Control::flyingHeight - depth, 0});
+    boss.AttackPlayerSkill3(grip);
+    int steps = 0;
+    for (; boss.moveskill5 && steps < 400; ++steps) driver.step();
+    EXPECT_NEAR(static_cast<float>(steps) / engine::Time::stepsPerSecond, 2, 0.05f);
+    EXPECT_EQ(boss.object().position().y, Boss3Control::flyingHeight);
+    EXPECT_EQ(boss.enemyState, EnemyBase::EnemyState::idle);
+    EXPECT_NE(hero().object().parent(), &grip);
+  }
+}
+
+TEST_F(Bosses, VaelithsFanFliesOnAfterHerDeath) {
+  auto& boss = summon<Boss3Control>("Boss3");
+  boss.CallBullet();
+  kill(boss);
+  driver.step();
+  EXPECT_EQ(active<BulletBoss3Control>().size(), 3);
+  EXPECT_TRUE(driver.waitUntil([&] { return active<BulletBoss3Control>().empty(); }, 4));
+}
+
+// The first two bosses always show a plain number; the third, the style of the hero's blow.
+TEST_F(Bosses, ShowACriticalHitInTheirOwnStyle) {
+  for (const auto& [name, style] :
+       {std::pair{"Boss1", "TextHpnormal"}, {"Boss2", "TextHpnormal"}, {"Boss3", "TextHpCrits"}}) {
+    SCOPED_TRACE(name);
+    auto& boss = summon<Boss>(name);
+    const std::vector<battle::hpControl*> before = active<battle::hpControl>();
+    boss.hit(100, hero().object().position(), true);
+    std::set<std::string> shown;
+    for (const battle::hpControl* number : active<battle::hpControl>()) {
+      if (std::ranges::find(before, number) == before.end()) shown.insert(number->object().name);
+    }
+    EXPECT_EQ(shown, std::set<std::string>{style});
+    kill(boss);
+    EXPECT_TRUE(driver.waitUntil([&] { return !boss.object().active(); }));
+  }
 }
 
 struct Fight {

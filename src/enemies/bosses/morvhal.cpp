@@ -1,5 +1,6 @@
 #include "enemies/bosses/morvhal.hpp"
 
+#include "battle/hero/hero.hpp"
 #include "enemies/bosses/boss_shots.hpp"
 #include "enemies/projectiles/hazard.hpp"
 #include "engine/animation/animator.hpp"
@@ -144,7 +145,8 @@ void Boss1Control::OnSkill5() { object().setLayer("edie"); }
 void Boss1Control::OutSkill5() { animator->play("Skill6"); }
 
 void Boss1Control::Skill7Call() {
-  setX(x() - fromHero());
+  // Onto his very x: taking the distance away would leave a rounding error, on which he would turn.
+  setX(battle::PlayerControl::Instance->object().position().x);
   showEffect("Effskill7B1", {x(), pillarHeight, 0});
 }
 

@@ -237,9 +237,10 @@ void Boss3Control::AttackPlayerSkill3(engine::Object& trs) {
 
 void Boss3Control::carry() {
   if (!climb(speedSkill5 / carrySeconds)) return;
+  RandomIndexSkill();
   moveskill5 = false;
+  Idle();
   releasePlayer();
-  OutAttack();
 }
 
 void Boss3Control::releasePlayer() { PlayerControl::Instance->OutHitBoss3(); }
@@ -259,9 +260,11 @@ engine::Routine Boss3Control::CallBullet2() {
   }
   object().setPosition({x(), groundLine, 0});
   appear();
+  isE = true;
   faceHero();
   isAttack = false;
   indexSkill = fanSkill;
+  col->isTrigger = true;
 }
 
 // Being hit
