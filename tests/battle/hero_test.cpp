@@ -109,6 +109,20 @@ TEST_F(Hero, AHeldAttackRunsThroughTheChainAndARestStartsItAgain) {
   EXPECT_EQ(clip(), "Attack1");
 }
 
+TEST_F(Hero, AHeldAttackGoesOnOnceAHitIsOverAndAReleasedOneDoesNot) {
+  for (const bool held : {true, false}) {
+    enter();
+    driver.key(Key::space, true);
+    driver.step(3);
+    if (!held) driver.key(Key::space, false);
+    hero().hit(10, true, {x() + 1, 0, 0});
+    ASSERT_EQ(hero().playerState, State::hit);
+    ASSERT_TRUE(driver.waitUntil([&] { return hero().playerState != State::hit; }, 3));
+    EXPECT_EQ(hero().playerState, held ? State::attack : State::idle) << (held ? "held" : "released");
+    driver.key(Key::space, false);
+  }
+}
+
 TEST_F(Hero, TheAirChainReachesAFlierAndSlamsDown) {
   enter();
   const EnemyBase& flier = target(2, 2);

@@ -89,6 +89,9 @@ void Player1Control::OutHit() {
   if (!heroIsFree()) return windDown();
   if (!isIn({PlayerState::hit, PlayerState::stun})) return;
   isGroud ? runOrStand() : play("Fall_Loop", PlayerState::jump_down);
+  // A blow that a hit cut short goes on while the button is held, as it does from one blow to the next;
+  // otherwise he would stand there taking blows with the attack held down.
+  if (isAttack && isGroud) OnAttackBt(false);
 }
 
 void Player1Control::OnHitBoss3(engine::Object& pos) {
