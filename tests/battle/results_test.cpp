@@ -89,6 +89,7 @@ TEST_F(Results, ADefeatPaysItsGoldButNoBonusStarOrNextLevel) {
   const float gold = settings().get(keys::gold);
   hero().DieCall(PlayerControl::killed);
   ASSERT_TRUE(driver.waitUntil([&] { return driver.shows("Retry"); }));
+  EXPECT_TRUE(driver.shows("00:00")) << "the battle's time, as its clock shows it";
 
   EXPECT_EQ(settings().get(keys::gold), gold + 70);
   EXPECT_EQ(settings().get(keys::enemykilled), 13);

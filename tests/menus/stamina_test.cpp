@@ -40,7 +40,9 @@ TEST_F(Stamina, TimeAwayIsCaughtUpButAClockSetBackTakesNothing) {
   EXPECT_EQ(save().get(keys::stamina), 53);
   driver.wait(2.2f);
   EXPECT_EQ(textOf("Stamina/Timer"), "00 : 37");
-  driver.wait(38);
+  driver.wait(30);
+  EXPECT_EQ(textOf("Stamina/Timer"), "00 : 07");
+  driver.wait(8);
   EXPECT_EQ(save().get(keys::stamina), 54);
 
   returnAfter(-5h);

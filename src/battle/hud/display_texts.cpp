@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "battle/waves/wave.hpp"
+#include "core/dates.hpp"
 #include "core/numbers.hpp"
 #include "engine/base/utf8.hpp"
 
@@ -16,7 +17,7 @@ std::string missionText(int kind, int kills, int needed) {
                      kills, needed, kills == needed ? "Complete!" : "");
 }
 
-std::string clockText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+std::string clockText(int seconds) { return core::minutesText(seconds, ":"); }
 
 std::string healthText(float health, float fullHealth) {
   return fmt::format("HP: {}/{}", core::compact(std::max(health, 0.f)), core::compact(fullHealth));

@@ -5,6 +5,7 @@
 #include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "battle/hud/battle_display.hpp"
+#include "battle/hud/display_texts.hpp"
 #include "battle/results/gear_slot.hpp"
 #include "battle/results/level_up_panel.hpp"
 #include "battle/waves/map_info.hpp"
@@ -48,7 +49,7 @@ void EndPanel::open(std::int64_t expEarned, std::int64_t goldEarned, int seconds
   object().setActive(true);
   exp = expEarned;
   gold = goldEarned;
-  write(timeLine, fmt::format("{}:{}", seconds / 60, seconds % 60));
+  write(timeLine, clockText(seconds));  // "02:05", as the battle clock shows it, not "2:5"
 
   if (const PlayerControl& hero = *PlayerControl::Instance;
       settings().get(core::keys::levelnv) > hero.oldLevel) {

@@ -79,7 +79,7 @@ void freePackStamina::onUpdate() {
   const StaminaControl& stamina = *StaminaControl::Instance;
   TimeText->setText(stamina.Stamina >= StaminaControl::cap
                         ? "Full"
-                        : "00 : " + std::to_string(core::truncate(stamina.secondsToNextPoint())));
+                        : core::minutesText(stamina.secondsToNextPoint(), " : "));  // "00 : 05", not "00 : 5"
 }
 
 }  // namespace menus
