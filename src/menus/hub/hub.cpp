@@ -76,7 +76,8 @@ void MenuControl::describe(engine::Type<MenuControl>& type) {
   type.method("ActiveDailyBonus", &M::ActiveDailyBonus).method("ShowLogin7days", &M::ShowLogin7days);
   type.method("OnspinBt", &M::OnspinBt);
   type.method("Rate", &M::Rate).method("notNowQuit", &M::notNowQuit).method("okeQuit", &M::okeQuit);
-  type.method("storeBt", &M::storeBt).method("OpenShop", static_cast<void (M::*)(int)>(&M::OpenShop));
+  void (M::*const openShop)(int) = &M::OpenShop;  // Buttons reach the one that takes a tab.
+  type.method("storeBt", &M::storeBt).method("OpenShop", openShop);
   type.method("ShowInven", &M::ShowInven).method("Collect", &M::Collect);
 }
 
