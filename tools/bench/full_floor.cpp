@@ -59,7 +59,8 @@ void FullFloor::fill() {
 }
 
 int FullFloor::enemiesAlive() const {
-  return static_cast<int>(std::ranges::count_if(crowd_, [](const auto& enemy) { return enemy && !enemy->dead(); }));
+  return static_cast<int>(
+      std::ranges::count_if(crowd_, [](const auto& enemy) { return enemy && !enemy->dead(); }));
 }
 
 std::string FullFloor::fault() const {
