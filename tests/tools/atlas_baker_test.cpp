@@ -45,6 +45,7 @@ TEST(AtlasBaker, TheSmallerPageIsTheMeanOfWhatEachTexelCovers) {
 
 TEST(AtlasBaker, PartsHoldEveryInkedTexelWithItsMarginAndLeaveTheClearOut) {
   constexpr int margin = 4;
+  constexpr double sparedByAPart = 900;
   // Two blobs in opposite corners of a wide piece, as columns or lamps on a clear wall.
   Pixels piece = clear(160, 96);
   for (int y = 0; y < 20; ++y) {
@@ -53,7 +54,7 @@ TEST(AtlasBaker, PartsHoldEveryInkedTexelWithItsMarginAndLeaveTheClearOut) {
       piece.at(159 - x, 95 - y) = rgba(0, 9, 0, 0);  // An additive glow has no alpha, and counts too.
     }
   }
-  const std::vector<Box> parts = inkParts(piece, margin);
+  const std::vector<Box> parts = inkParts(piece, margin, sparedByAPart);
   ASSERT_FALSE(parts.empty());
   double area = 0;
   for (const Box& part : parts) area += part.width * part.height;
@@ -71,7 +72,10 @@ TEST(AtlasBaker, PartsHoldEveryInkedTexelWithItsMarginAndLeaveTheClearOut) {
 
   Pixels full = clear(64, 64);
   std::ranges::fill(full.data, rgba(9, 9, 9, 9));
-  EXPECT_TRUE(inkParts(full, margin).empty()) << "a piece that is inked all over is drawn whole";
+  EXPECT_TRUE(inkParts(full, margin, sparedByAPart).empty())
+      << "a piece that is inked all over is drawn whole";
+  EXPECT_TRUE(inkParts(piece, margin, 20000).empty())
+      << "nor one whose parts would cost more than they spare";
 }
 
 }  // namespace

@@ -115,7 +115,10 @@ json saveBands(atlas::Pixels& page, const fs::path& stem) {
 json inkParts(const Piece& piece) {
   json parts = json::array();
   const double unitX = piece.ink.width / piece.pixels.width, unitY = piece.ink.height / piece.pixels.height;
-  for (const atlas::Box& part : atlas::inkParts(piece.pixels, padding)) {
+  // A part's own corners cost the software renderer about what drawing 20x20 units of the art does.
+  constexpr double leastSparedUnits = 20 * 20;
+  const double leastSpared = leastSparedUnits * piece.density * piece.density;
+  for (const atlas::Box& part : atlas::inkParts(piece.pixels, padding, leastSpared)) {
     parts.push_back(fromPivot(
         {piece.ink.x + part.x * unitX, piece.ink.y + part.y * unitY, part.width * unitX, part.height * unitY},
         piece));

@@ -62,14 +62,12 @@ Pixels shrunkToTwoThirds(const Pixels& page) {
 
 namespace atlas {
 
-std::vector<Box> inkParts(const Pixels& pixels, int margin) {
+std::vector<Box> inkParts(const Pixels& pixels, int margin, double leastSparedByAPart) {
   // Cells of this many texels are kept or left out whole. Pieces smaller than a few cells are never cut.
   constexpr int cell = 16, fewestCells = 4;
-  // Cutting must spare at least this share of the area, with few parts for the cells that it spans.
+  // Cutting must spare at least this share of the area.
   constexpr double leastSaving = 0.15;
-  constexpr int cellsToAPart = 16, partsAlways = 32;
   const int columns = (pixels.width + cell - 1) / cell, rows = (pixels.height + cell - 1) / cell;
-  const auto mostParts = static_cast<std::size_t>(std::max(partsAlways, columns * rows / cellsToAPart));
   if (columns * rows < fewestCells) return {};
 
   std::vector<bool> inked(static_cast<std::size_t>(columns) * rows);
@@ -113,7 +111,9 @@ std::vector<Box> inkParts(const Pixels& pixels, int margin) {
     above = std::move(runs);
   }
   const double whole = static_cast<double>(pixels.width) * pixels.height;
-  if (kept > (1 - leastSaving) * whole || parts.size() > mostParts) return {};
+  const double spared = whole - kept;
+  if (spared < leastSaving * whole || spared < leastSparedByAPart * static_cast<double>(parts.size() - 1))
+    return {};
   return parts;
 }
 

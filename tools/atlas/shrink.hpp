@@ -15,8 +15,8 @@ Pixels shrunkToTwoThirds(const Pixels& page);
 namespace atlas {
 
 /// Rectangles of a piece's pixels, in texels from its top left, that hold all its ink and what filtering
-/// draws from it within `margin` texels; empty when they would spare too little of the whole to be worth
-/// their extra corners.
-std::vector<Box> inkParts(const Pixels& pixels, int margin);
+/// draws from it within `margin` texels. Empty when they would spare too little of the whole, or less than
+/// `leastSparedByAPart` texels for each part beyond the first: every corner costs the renderer work too.
+std::vector<Box> inkParts(const Pixels& pixels, int margin, double leastSparedByAPart);
 
 }  // namespace atlas

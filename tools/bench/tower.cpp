@@ -30,11 +30,14 @@ void stepOnAFullFloor(benchmark::State& state) {
   bench::FullFloor floor(driver);
   floor.fill();
   int fewest = bench::FullFloor::crowdSize;
+  double alive = 0;
   bench::timeEach(state, [&] {
     floor.step();
     fewest = std::min(fewest, floor.enemiesAlive());
+    alive += floor.enemiesAlive();
   });
   state.counters["fewest_enemies"] = fewest;
+  state.counters["mean_enemies"] = alive / static_cast<double>(state.iterations());
   stillStaged(state, floor);
 }
 BENCHMARK(stepOnAFullFloor)->Iterations(3600)->Unit(benchmark::kMillisecond);
