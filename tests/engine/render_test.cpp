@@ -1,9 +1,11 @@
 #include <SDL_image.h>
 
 #include "engine/probe.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/compose.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "platform/desktop/window.hpp"
 
 namespace engine {
@@ -81,6 +83,44 @@ TEST_F(Drawing, ParticlesRunOutAndLeaveTheGamesDrawsAlone) {
   step(15);
   EXPECT_FALSE(sparks.isPlaying());
   EXPECT_EQ(world().random().range(0, 1 << 30), untouched.range(0, 1 << 30));
+}
+
+TEST_F(Drawing, ASpriteDrawnInPartsLeavesThePictureAsItWas) {
+  auto& pillars = make("SpriteRenderer: {sprite: tower/backdrop/pillars}").get<SpriteRenderer>();
+  make("Camera: {size: 3.6, background: black}");
+  ASSERT_GT(pillars.sprite->parts.size(), 1u) << "the art is clear between its pillars";
+  const support::TemporaryFolder folder;
+  const auto window = platform::Window::offscreen({1280, 720});
+  Renderer renderer;
+  const auto picture = [&](const std::string& name) {
+    renderer.draw(world());
+    renderer.save(folder / name);
+    return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(IMG_Load((folder / name).c_str()),
+                                                                    SDL_FreeSurface);
+  };
+  const auto inParts = picture("parts.png");
+  Sprite whole = *pillars.sprite;
+  whole.parts.clear();
+  pillars.sprite = &whole;
+  const auto drawnWhole = picture("whole.png");
+  // The seams between parts may round a texture coordinate the other way, but nothing more.
+  const auto* a = static_cast<const std::uint8_t*>(inParts->pixels);
+  const auto* b = static_cast<const std::uint8_t*>(drawnWhole->pixels);
+  int worst = 0, differing = 0;
+  for (std::ptrdiff_t i = 0; i < std::ptrdiff_t{inParts->h} * inParts->pitch; ++i) {
+    worst = std::max(worst, std::abs(a[i] - b[i]));
+    differing += a[i] != b[i];
+  }
+  EXPECT_LE(worst, 1);
+  EXPECT_LT(differing, 100);
+}
+
+TEST(AtlasPage, AWindowTakesTheSmallestSizeThatIsSharpInIt) {
+  AtlasPage page;
+  page.sizes = {{1, 1920, 1080, 3, {}}, {2.f / 3, 1280, 720, 2, {}}};
+  const std::pair<float, float> cases[] = {{0.5f, 2.f / 3}, {2.f / 3, 2.f / 3}, {0.68f, 2.f / 3}, {0.75f, 1},
+                                           {1, 1},          {1.5f, 1}};
+  for (const auto& [scale, chosen] : cases) EXPECT_EQ(page.sizeFor(scale).scale, chosen) << scale;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include "shrink.hpp"
 #include "svg_sheet.hpp"
 
 namespace {
@@ -25,6 +26,11 @@ constexpr int bandHeight = 64;
 constexpr int padding = 4;
 /// Art this dense is shown much smaller than it is baked, and needs mipmaps.
 constexpr double mipmapDensity = 1.5;
+/// Pages are baked for 1920x1080, and again at two thirds of that for 1280x720, so that a smaller window
+/// neither holds nor reads more texels than it shows. Sides are kept to a multiple of 12, which leaves whole
+/// texels down to the smaller page's third mipmap level.
+constexpr int sideStep = 12;
+constexpr double smallerScale = 2.0 / 3.0;
 
 struct Sprite {
   std::string name;
@@ -105,6 +111,21 @@ json saveBands(atlas::Pixels& page, const fs::path& stem) {
   return files;
 }
 
+/// The rectangles of the ink that are worth drawing, as the engine wants them; none for all of it.
+json inkParts(const Piece& piece) {
+  json parts = json::array();
+  const double unitX = piece.ink.width / piece.pixels.width, unitY = piece.ink.height / piece.pixels.height;
+  // A part's own corners cost the software renderer about what drawing 20x20 units of the art does.
+  constexpr double leastSparedUnits = 20 * 20;
+  const double leastSpared = leastSparedUnits * piece.density * piece.density;
+  for (const atlas::Box& part : atlas::inkParts(piece.pixels, padding, leastSpared)) {
+    parts.push_back(fromPivot(
+        {piece.ink.x + part.x * unitX, piece.ink.y + part.y * unitY, part.width * unitX, part.height * unitY},
+        piece));
+  }
+  return parts;
+}
+
 void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>& sprites,
                const fs::path& stem, json& description) {
   atlas::Pixels page;
@@ -112,6 +133,9 @@ void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>&
     page.width = std::max(page.width, rect.x + rect.w);
     page.height = std::max(page.height, rect.y + rect.h);
   }
+  const auto stepped = [](int side) { return (side + sideStep - 1) / sideStep * sideStep; };
+  page.width = stepped(page.width);
+  page.height = stepped(page.height);
   page.data.resize(static_cast<std::size_t>(page.width) * page.height);
   bool mipmaps = false;
   for (const stbrp_rect& rect : placed) {
@@ -131,13 +155,23 @@ void writePage(const std::vector<stbrp_rect>& placed, const std::vector<Sprite>&
         {"uv",
          {left / page.width, (top + own.height) / page.height, (left + own.width) / page.width,
           top / page.height}},
-        {"slice", {piece.slice[0], piece.slice[3], piece.slice[2], piece.slice[1]}}};
+        {"slice", {piece.slice[0], piece.slice[3], piece.slice[2], piece.slice[1]}},
+        {"parts", inkParts(piece)}};
     mipmaps = mipmaps || piece.density >= mipmapDensity;
   }
-  description["pages"].push_back({{"bands", saveBands(page, stem)},
-                                  {"width", page.width},
-                                  {"height", page.height},
-                                  {"mipmaps", mipmaps}});
+  atlas::Pixels smaller = atlas::shrunkToTwoThirds(page);
+  const auto size = [&](atlas::Pixels& pixels, double scale, const fs::path& bandStem) {
+    // Each level of detail halves the padding, which must stay a texel wide.
+    int levels = 1;
+    while (mipmaps && padding * scale / (1 << levels) >= 1) ++levels;
+    return json{{"scale", scale},
+                {"width", pixels.width},
+                {"height", pixels.height},
+                {"levels", levels},
+                {"bands", saveBands(pixels, bandStem)}};
+  };
+  description["pages"].push_back(
+      {{"sizes", {size(page, 1, stem), size(smaller, smallerScale, stem.string() + "s")}}});
 }
 
 void bake(const fs::path& folder, const fs::path& out) {

@@ -1,15 +1,11 @@
 #include <fstream>
 
-#include "battle/hero/hero.hpp"
 #include "bench.hpp"
 #include "core/keys.hpp"
 #include "core/loading_screen.hpp"
-#include "playtest/fighting.hpp"
-#include "playtest/shortcuts.hpp"
+#include "full_floor.hpp"
 
 namespace {
-
-constexpr int topFloor = 19;
 
 /// The most memory that this process has held since it last asked.
 double takePeakMegabytes() {
@@ -22,47 +18,55 @@ double takePeakMegabytes() {
   return kilobytes / 1024;
 }
 
-/// A hero in the red set who cannot fall, and is too weak to thin the crowd quickly.
-void enterTopFloor(playtest::Driver& driver) {
-  playtest::prepareVeteran(driver, 60);
-  using namespace core::keys;
-  for (const IntKey& slot : {indexweapon, indexhelmet, indexbody}) driver.settings().set(slot, 11);
-  driver.settings().set(indexwing, 0);
-  playtest::armAutoPlay(driver);
-  playtest::enterTower(driver, topFloor);
-  battle::PlayerControl::Instance->OriDamage /= 20;
-  battle::PlayerControl::Instance->hp = battle::PlayerControl::Instance->_hp = 1e15f;
+/// Stops the run if the staged floor has turned into something else.
+bool stillStaged(benchmark::State& state, const bench::FullFloor& floor) {
+  const std::string fault = floor.fault();
+  if (!fault.empty()) state.SkipWithError(fault.c_str());
+  return fault.empty();
 }
 
-void stepOnTheTopFloor(benchmark::State& state) {
+void stepOnAFullFloor(benchmark::State& state) {
   playtest::Driver driver;
-  enterTopFloor(driver);
-  bench::timeEach(state, [&] { driver.step(); });
+  bench::FullFloor floor(driver);
+  floor.fill();
+  int fewest = bench::FullFloor::crowdSize;
+  double alive = 0;
+  bench::timeEach(state, [&] {
+    floor.step();
+    fewest = std::min(fewest, floor.enemiesAlive());
+    alive += floor.enemiesAlive();
+  });
+  state.counters["fewest_enemies"] = fewest;
+  state.counters["mean_enemies"] = alive / static_cast<double>(state.iterations());
+  stillStaged(state, floor);
 }
-BENCHMARK(stepOnTheTopFloor)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(stepOnAFullFloor)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
-/// From the first frame of the fight on, so the worst frame shows what a first use costs.
-void frameOnTheTopFloor(benchmark::State& state) {
+/// From the first frame of the fight on, as the crowd gathers, so the worst frame shows what a first use
+/// costs.
+void frameOnAFullFloor(benchmark::State& state) {
   takePeakMegabytes();
   playtest::Driver driver;
-  enterTopFloor(driver);
+  bench::FullFloor floor(driver);
   driver.draw();
   int mostCalls = 0;
   bench::timeEach(state, [&] {
-    driver.step();
+    floor.step();
     driver.draw();
     mostCalls = std::max(mostCalls, driver.drawCalls());
   });
   state.counters["draw_calls"] = mostCalls;
   state.counters["peak_MB"] = takePeakMegabytes();
+  state.counters["objects"] = static_cast<double>(driver.world().objectCount());
+  stillStaged(state, floor);
 }
-BENCHMARK(frameOnTheTopFloor)->Iterations(1500)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(frameOnAFullFloor)->Iterations(1500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Between the menu and the tower, up to the new scene's first picture; the loading screen's own frames come
 /// on top.
 void sceneChangeWithItsTextures(benchmark::State& state) {
   playtest::Driver driver;
-  enterTopFloor(driver);
+  bench::FullFloor floor(driver);
   driver.draw();
   bench::timeEach(state, [&] {
     const bool inMenu = driver.world().sceneName() == core::scenes::menu;

@@ -13,6 +13,16 @@ Rect toRect(const nlohmann::json& json) {
 
 }  // namespace
 
+const AtlasPage::Size& AtlasPage::sizeFor(float scale) const {
+  // A window a shade larger than a size's own still takes it, rather than twice the texels.
+  constexpr float tolerance = 0.02f;
+  auto chosen = sizes.begin();
+  for (auto size = sizes.begin(); size != sizes.end(); ++size) {
+    if (size->scale + tolerance >= scale) chosen = size;
+  }
+  return *chosen;
+}
+
 const Sprite* Atlases::findSprite(std::string_view name) {
   readAtlasOf(name);
   const auto found = sprites_.find(name);
@@ -43,9 +53,12 @@ void Atlases::readAtlasOf(std::string_view name) {
 
   const std::size_t firstPage = pages_.size();
   for (const auto& page : json.at("pages")) {
-    AtlasPage& added =
-        pages_.emplace_back(AtlasPage{{}, page.at("width"), page.at("height"), page.at("mipmaps")});
-    for (const auto& band : page.at("bands")) added.bands.push_back(folder_ / band.get<std::string>());
+    AtlasPage& added = pages_.emplace_back();
+    for (const auto& size : page.at("sizes")) {
+      AtlasPage::Size& own = added.sizes.emplace_back(
+          AtlasPage::Size{size.at("scale"), size.at("width"), size.at("height"), size.at("levels"), {}});
+      for (const auto& band : size.at("bands")) own.bands.push_back(folder_ / band.get<std::string>());
+    }
   }
   for (const auto& [key, sprite] : json.at("sprites").items()) {
     sprites_[key] = {key,
@@ -53,7 +66,9 @@ void Atlases::readAtlasOf(std::string_view name) {
                      toRect(sprite.at("box")),
                      toRect(sprite.at("ink")),
                      toRect(sprite.at("uv")),
-                     toRect(sprite.at("slice"))};
+                     toRect(sprite.at("slice")),
+                     {}};
+    for (const auto& part : sprite.at("parts")) sprites_[key].parts.push_back(toRect(part));
   }
   for (const auto& [key, pieces] : json.at("sheets").items()) {
     Sheet& sheet = sheets_[key];

@@ -12,11 +12,19 @@
 
 namespace engine {
 
-/// One baked picture of many sprites, with premultiplied alpha.
+/// One baked picture of many sprites, with premultiplied alpha, in several sizes for different windows.
 struct AtlasPage {
-  std::vector<std::filesystem::path> bands;  ///< Its files, from the top rows down.
-  int width, height;
-  bool mipmaps;
+  struct Size {
+    float scale;  ///< Of the largest, which is sharp at 1920x1080.
+    int width, height;
+    int levels;                                ///< Of detail, for mipmaps.
+    std::vector<std::filesystem::path> bands;  ///< Its files, from the top rows down.
+  };
+
+  /// The smallest that is sharp at that scale of the largest.
+  const Size& sizeFor(float scale) const;
+
+  std::vector<Size> sizes;  ///< From the largest down. Texture coordinates are the same in each.
   /// The count of the last scene that asked for it to be loaded ahead of need.
   int wantedByScene = -1;
 };
@@ -33,6 +41,9 @@ struct Sprite {
   Rect ink;    ///< The part of the box that is not clear.
   Rect uv;     ///< The texture coordinates of the ink's two corners.
   Rect slice;  ///< The borders of a nine-slice: left and bottom in `min`, right and top in `max`.
+  /// Rectangles of the box that hold all its ink, so that what is clear between them is not drawn; none when
+  /// the ink fills most of its own rectangle.
+  std::vector<Rect> parts;
 };
 
 /// The pieces of one art file, in drawing order.

@@ -51,7 +51,12 @@ void Painter::sprite(const Sprite& sprite, Rect area, const Brush& brush, std::s
     quad(sprite.page, {to.at(share(ink.min, from)), to.at(share(ink.max, from))},
          {sprite.uv.at(share(ink.min, sprite.ink)), sprite.uv.at(share(ink.max, sprite.ink))}, brush, cuts);
   };
-  if (!sprite.sliced()) return patch(sprite.box, area);
+  if (!sprite.sliced()) {
+    if (sprite.parts.empty()) return patch(sprite.box, area);
+    const auto place = [&](Vec2 point) { return area.at((point - sprite.box.min) / sprite.box.size()); };
+    for (const Rect& part : sprite.parts) patch(part, {place(part.min), place(part.max)});
+    return;
+  }
 
   // In an area too small for them, the borders shrink together and keep their shape.
   const Vec2 borders = sprite.slice.min + sprite.slice.max;

@@ -98,7 +98,7 @@ Renderer::Renderer() : program_(linkProgram()) {
 }
 
 Renderer::~Renderer() {
-  for (const auto& [page, texture] : textures_) glDeleteTextures(1, &texture);
+  for (const auto& [page, texture] : textures_) glDeleteTextures(1, &texture.name);
   glDeleteTextures(1, &glyphTexture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -119,8 +119,13 @@ void Renderer::draw(const World& world) {
   submit();
 }
 
-/// Holds the pages that the scene has preloaded or drawn, and lets the others go when the scene changes.
+/// Holds the pages that the scene has preloaded or drawn, and lets the others go when the scene changes. Each
+/// is loaded in the smallest of its sizes that is sharp in this window.
 void Renderer::loadPages(const Atlases& atlases) {
+  // Cameras show a fixed height, and canvases fit their reference inside the screen, so the height alone says
+  // how densely the art is shown. The largest size is sharp at 1080 rows.
+  constexpr float largestRows = 1080;
+  const float scale = list_.screen().y / largestRows;
   std::set<const AtlasPage*> needed;
   for (const DrawList::Batch& batch : list_.batches()) {
     if (batch.page) needed.insert(batch.page);
@@ -130,13 +135,17 @@ void Renderer::loadPages(const Atlases& atlases) {
   }
   if (std::exchange(scene_, atlases.scene()) != atlases.scene()) {
     std::erase_if(textures_, [&](const auto& loaded) {
-      if (!needed.contains(loaded.first)) glDeleteTextures(1, &loaded.second);
+      if (!needed.contains(loaded.first)) glDeleteTextures(1, &loaded.second.name);
       return !needed.contains(loaded.first);
     });
   }
 
   for (const AtlasPage* page : needed) {
-    if (!textures_.contains(page)) textures_[page] = loadTexture(*page);
+    const AtlasPage::Size& size = page->sizeFor(scale);
+    const auto loaded = textures_.find(page);
+    if (loaded != textures_.end() && loaded->second.size == &size) continue;
+    if (loaded != textures_.end()) glDeleteTextures(1, &loaded->second.name);
+    textures_[page] = {loadTexture(size), &size};
   }
 }
 
@@ -178,7 +187,7 @@ void Renderer::submit() {
 
   std::size_t offset = 0;
   for (const DrawList::Batch& batch : list_.batches()) {
-    glBindTexture(GL_TEXTURE_2D, batch.page ? textures_.at(batch.page) : glyphTexture_);
+    glBindTexture(GL_TEXTURE_2D, batch.page ? textures_.at(batch.page).name : glyphTexture_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                    asOffset(offset));
     offset += std::span(batch.indices).size_bytes();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/render/atlas.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/glyph_cache.hpp"
 
@@ -34,7 +35,11 @@ class Renderer {
 
   DrawList list_;
   GlyphCache glyphs_;
-  std::map<const AtlasPage*, unsigned> textures_;
+  struct Texture {
+    unsigned name;
+    const AtlasPage::Size* size;  ///< Which of the page's sizes it holds.
+  };
+  std::map<const AtlasPage*, Texture> textures_;
   int scene_ = -1;
   unsigned program_, glyphTexture_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
 };

@@ -6,12 +6,10 @@
 #include <future>
 
 #include "engine/base/log.hpp"
-#include "engine/render/atlas.hpp"
 
 namespace engine {
 namespace {
 
-constexpr int mipmapLevels = 3;  // As many as the baker's padding allows.
 constexpr std::size_t bandsAtOnce = 8;
 
 Surface halved(const SDL_Surface& whole) {
@@ -54,8 +52,8 @@ GLuint makeTexture(GLenum format, int width, int height, int levels) {
   return texture;
 }
 
-GLuint loadTexture(const AtlasPage& page) {
-  const int levels = page.mipmaps ? mipmapLevels : 1;
+GLuint loadTexture(const AtlasPage::Size& page) {
+  const int levels = page.levels;
   std::deque<std::future<std::vector<Surface>>> decoding;
   auto next = page.bands.begin();
   const auto decodeAhead = [&] {
