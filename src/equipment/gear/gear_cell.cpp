@@ -19,14 +19,6 @@ void GearCell::show(const GearBase& item) {
   showLevel(item.levelGear);
 }
 
-void GearCell::showModel(int kind, int model, float rarityCode) {
-  GearBase sample;
-  sample.TypeGear = kind;
-  sample.indexImage = model;
-  sample.TypeRate = rarityCode;
-  show(sample);
-}
-
 void GearCell::showPicture(const engine::Sprite* picture) {
   icon_->sprite = picture;
   frame_->sprite = frames_.front();

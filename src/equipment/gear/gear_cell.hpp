@@ -17,8 +17,6 @@ class GearCell final : public core::Behaviour {
   static void describe(engine::Type<GearCell>& type);
 
   void show(const GearBase& item);
-  /// A model that has not been rolled yet, in the frame of a rarity code if one is given.
-  void showModel(int kind, int model, float rarityCode = 0);
   /// Any other picture in the plain frame: an empty slot, gold, gems.
   void showPicture(const engine::Sprite* picture);
   /// "+3" on its badge, which is hidden at level 0.
