@@ -20,8 +20,22 @@
 #include "playtest/fighting.hpp"
 #include "playtest/shortcuts.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of what is allocated; its header does not ship with every compiler.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace soak {
 namespace {
+
+/// What the game holds on the heap. The address sanitizer keeps its own heap, of which malloc knows nothing.
+std::size_t heapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 namespace keys = core::keys;
 using playtest::Driver;
@@ -181,12 +195,13 @@ void runBattles(std::uint64_t seed, long battles) {
     driver.waitForScene(core::scenes::menu);
     if (battle != levelsInTurn) continue;
     objects = driver.world().objectCount();
-    bytes = mallinfo2().uordblks;
+    bytes = heapBytes();
   }
   fmt::print("After {} battles: {} objects, {} KB. After {}: {} objects, {} KB.\n", levelsInTurn, objects,
-             bytes / 1024, battles, driver.world().objectCount(), mallinfo2().uordblks / 1024);
+             bytes / 1024, battles, driver.world().objectCount(), heapBytes() / 1024);
   require(driver.world().objectCount() <= objects + objects / 10, "objects pile up");
-  require(mallinfo2().uordblks <= bytes + bytes / 10, "memory piles up");
+  require(bytes > 0, "the heap could not be measured");
+  require(heapBytes() <= bytes + bytes / 10, "memory piles up");
 }
 
 }  // namespace soak
