@@ -355,6 +355,18 @@ TEST_F(Store, ATryOutLendsTheSetOnOfferAndComesHomeToThatOffer) {
   EXPECT_FALSE(isShown("Panel/Turntable"));
 }
 
+TEST_F(Store, TheBackKeyClosesTheSpecialOfferAsItsCloseButtonDoes) {
+  disownSets();
+  enter();
+  driver.tap("MenuControl.ShowInven");
+  ASSERT_TRUE(driver.findControl("HotPackMenuControl.Disable"));
+  driver.press(engine::Key::escape);
+  driver.step(2);
+  EXPECT_FALSE(driver.findControl("HotPackMenuControl.Disable"));
+  EXPECT_TRUE(isShown("DailyBonus"));
+  EXPECT_FALSE(isShown("Notices/Quit")) << "the same press asked to quit";
+}
+
 TEST_F(Store, TheSpecialOfferOpensByItselfOnceARunButNeverOverTheTour) {
   disownSets();
   enter();

@@ -58,6 +58,8 @@ void HotPackMenuControl::OnDragM() {
 }
 
 void HotPackMenuControl::onUpdate() {
+  // As the close button does.
+  if (world().input().pressed(engine::Key::escape)) return Disable();
   if (!isDrag) return;
   const engine::Vec2 pointer = world().input().pointer();
   trs->setLocalRotation(trs->localRotation() + engine::Vec3{0, LastPos.x - pointer.x, 0});
