@@ -63,7 +63,22 @@ TEST_F(Bosses, PauseAndIntroductionEachKeepTimeStill) {
   driver.wait(4);
   EXPECT_EQ(timeScale(), 0);
   driver.tap("PausePopUp.Resume");
+  EXPECT_EQ(timeScale(), 0) << "the introduction waited for the pause to end";
+  driver.wait(3);
   EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(Bosses, AnIntroductionWaitsUnseenUnderThePausePopup) {
+  playtest::spawnEnemy(driver, "Boss1", 0);
+  driver.wait(0.5f);
+  const engine::Object* introduction = driver.world().find("morvhal");
+  ASSERT_TRUE(introduction);
+  driver.press(engine::Key::escape);
+  driver.wait(5);
+  EXPECT_EQ(introduction->opacity, 0) << "it would lie over the popup";
+  driver.press(engine::Key::escape);
+  driver.step();
+  EXPECT_EQ(introduction->opacity, 1);
 }
 
 TEST_F(Bosses, TakeTheGearsBonusAndDieOnce) {

@@ -1,4 +1,5 @@
 #include "core/game_state.hpp"
+#include "engine/animation/animator.hpp"
 
 namespace battle {
 
@@ -15,9 +16,14 @@ class UIBossnimator final : public core::Behaviour {
   }
 
  private:
-  // Neither the end of a pause nor that of another boss's introduction may start time under this one.
+  // Neither the end of a pause nor that of another boss's introduction may start time under this one. Under
+  // the pause popup it waits unseen, and goes on where it was.
   void onLateUpdate() override {
-    if (core::GameStatesControl::Instance->gameState == core::GameState::playing) time().scale = 0;
+    const core::GameState state = core::GameStatesControl::Instance->gameState;
+    if (state == core::GameState::playing) time().scale = 0;
+    const bool paused = state == core::GameState::pause;
+    object().opacity = paused ? 0 : 1;
+    if (engine::Animator* clip = object().find<engine::Animator>()) clip->speed = paused ? 0 : 1;
   }
 };
 REGISTER_COMPONENT(UIBossnimator);
