@@ -32,7 +32,7 @@ void main() {
   gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The bias keeps to the larger mipmap a little longer, which keeps outlines crisp.
+// Pages are loaded at the size that they are shown at, so the mipmaps serve only what is drawn smaller.
 constexpr const char* fragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D atlas;
@@ -41,7 +41,7 @@ flat in vec4 light;
 flat in vec3 dark;
 out vec4 color;
 void main() {
-  vec4 texel = texture(atlas, uv, -0.5);
+  vec4 texel = texture(atlas, uv);
   color = vec4(texel.rgb * light.rgb + (texel.a - texel.rgb) * dark, texel.a * light.a);
 })";
 
@@ -76,7 +76,8 @@ Renderer::Renderer() : program_(linkProgram()) {
   IMG_Init(IMG_INIT_PNG);
   glUseProgram(program_);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  // Premultiplied. The screen is cleared opaque, and this keeps it so.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 
   resetGlyphs(glyphs_.side());
