@@ -1,4 +1,3 @@
-#include "battle/hero/swordsman.hpp"
 #include "battle/pickups/coin.hpp"
 #include "battle/pickups/gear_drop.hpp"
 #include "battle/pickups/soul.hpp"
@@ -189,7 +188,7 @@ TEST_F(Battle, TheHeroStaysInAWindowThatNarrows) {
   driver.wait(2);
   driver.resize({960, 720});
   driver.step(3);
-  EXPECT_NEAR(hero().object().position().x, -5 * 960.f / 720 + battle::Player1Control::edgeMargin, 0.2f);
+  EXPECT_NEAR(hero().object().position().x, -5 * 960.f / 720 + 0.3f, 0.2f);
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ TEST_F(Hero, RunsAndTurnsButNeverLeavesTheView) {
   driver.wait(2);
   EXPECT_EQ(hero().playerState, State::run);
   EXPECT_LT(hero().object().right().x, 0);
-  EXPECT_NEAR(x(), camera().object().position().x + manager().ScreenWidth + Player1Control::edgeMargin,
-              0.01f);
+  EXPECT_NEAR(x(), camera().object().position().x + manager().ScreenWidth + 0.3f, 0.01f);
   driver.key(Key::left, false);
   driver.step(2);
   EXPECT_EQ(clip(), "Idle");

@@ -13,9 +13,6 @@ class Player1Control final : public PlayerControl {
  public:
   static void describe(engine::Type<Player1Control>& type);
 
-  /// How far inside the view's sides he stays: far enough that all of him and his sword are in view.
-  static constexpr float edgeMargin = 0.8f;
-
   void Init(int indexW, int indexH, int indexWing, engine::Vec3 Pos, bool isLock) override;
   void Des() override;
 

@@ -26,8 +26,8 @@ namespace {
 
 /// A vertical speed below this counts as none.
 constexpr float stillness = 0.1f;
-/// How far inside the view's bottom and top he stays.
-constexpr float bottomMargin = 0.3f, topMargin = 0.2f;
+/// How far inside the view's edges he stays.
+constexpr float edgeMargin = 0.3f, topMargin = 0.2f;
 constexpr Vec3 behindHim{0, 0, 0.5f};
 
 }  // namespace
@@ -161,7 +161,7 @@ void Player1Control::keepInView() {
   const Vec3 at = object().position();
   const float reach = -battle->ScreenWidth - edgeMargin;
   const Vec3 inside{std::clamp(at.x, camera.x - reach, camera.x + reach),
-                    std::clamp(at.y, camera.y + battle->ScreenHeight + bottomMargin,
+                    std::clamp(at.y, camera.y + battle->ScreenHeight + edgeMargin,
                                camera.y - battle->ScreenHeight - topMargin),
                     at.z};
   if (inside != at) object().setPosition(inside);
