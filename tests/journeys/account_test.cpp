@@ -108,6 +108,17 @@ struct FickleServer {
     if (mood == Mood::corrupting) return {200, R"({"dat":"{\"levelnv\":99,\"starhard\":[1]}"})"};
     return service.handle(request);
   }
+  /// Deletes the account as another device would, signed in with its email.
+  void deleteElsewhere(std::string_view email, std::string_view password) {
+    const auto time = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const server::Response session = service.handle(
+        {"POST", std::string(server::paths::session), "",
+         server::encode({{"email", std::string(email)}, {"password", std::string(password)}}), time});
+    const server::Fields fields = server::decode(session.body).value_or(server::Fields{});
+    const auto* token = server::field<std::string>(fields, "token");
+    ASSERT_TRUE(token) << session.body;
+    ASSERT_EQ(service.handle({"DELETE", std::string(server::paths::account), *token, "", time}).status, 200);
+  }
 
   support::TemporaryFolder folder;
   server::Service service{folder / "service.db"};
@@ -263,6 +274,26 @@ TEST_F(BadServer, NonsenseOpensNoDialogAndAnInvalidCopyIsNoCopy) {
   driver.tap("SaveGame.LoadBt");
   driver.tap("SaveGaemUIControl.Oke");
   EXPECT_TRUE(says(driver, "No data, can't load data"));
+}
+
+TEST_F(BadServer, AReadThatFailsSaysWhy) {
+  for (const char* button : {"SaveGame.SaveBt", "SaveGame.LoadBt"}) {
+    driver.network.up = false;
+    driver.tap(button);
+    EXPECT_TRUE(says(driver, "Internet is not available.")) << button;
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.shows("Internet is not available."); }));
+  }
+  driver.network.up = true;
+
+  driver.tap("SignInPopup.Open");
+  driver.tap("SignInPopup.ClickLinkToEmail");
+  submit(driver, {email, password});
+  acknowledge(driver, "Your account has been linked.");
+  driver.tap("SignInPopup.Close");
+  server.deleteElsewhere(email, password);
+  driver.tap("SaveGame.LoadBt");
+  EXPECT_TRUE(says(driver, "Login with account to save and download data."));
+  EXPECT_FALSE(driver.game().online().accounts.currentUser());
 }
 
 TEST_F(BadServer, AHangEndsAfterTenSecondsOfFrames) {
