@@ -48,8 +48,10 @@ void SaveGame::GetData(bool issave) {
       engine::log::warning("The cloud save cannot be read: {}", failure->message);
       return explain(*failure);
     }
+    std::optional<PlayerInfoSave> server = dat ? progressFromJson(*dat) : std::nullopt;
+    const bool unreadable = dat && !server;
     engine::Object& dialog = world().instantiate("SaveandLoadGame", menus::MenuControl::Instance->Cv3);
-    dialog.get<SaveGaemUIControl>().Init(playersave, dat ? progressFromJson(*dat) : std::nullopt, issave);
+    dialog.get<SaveGaemUIControl>().Init(playersave, std::move(server), issave, unreadable);
   };
   Loading->setActive(true);
   service<platform::Documents>().fetch(callback(open));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "core/cloud_save.hpp"
 #include "core/loading_screen.hpp"
@@ -102,10 +104,21 @@ struct FickleServer {
     mood = next;
     mood.notify_all();
   }
+  /// Answers every request with this as the stored copy.
+  void corrupt(std::string dat) {
+    {
+      const std::scoped_lock lock(mutex);
+      corruptCopy = std::move(dat);
+    }
+    become(Mood::corrupting);
+  }
   server::Response answer(const server::Request& request) {
     mood.wait(Mood::hanging);
     if (mood == Mood::babbling) return {200, "<html>Welcome to the inn's network</html>"};
-    if (mood == Mood::corrupting) return {200, R"({"dat":"{\"levelnv\":99,\"starhard\":[1]}"})"};
+    if (mood == Mood::corrupting) {
+      const std::scoped_lock lock(mutex);
+      return {200, server::encode({{"dat", corruptCopy}})};
+    }
     return service.handle(request);
   }
   /// Deletes the account as another device would, signed in with its email.
@@ -123,6 +136,8 @@ struct FickleServer {
   support::TemporaryFolder folder;
   server::Service service{folder / "service.db"};
   std::atomic<Mood> mood = Mood::sound;
+  std::mutex mutex;
+  std::string corruptCopy;
   std::optional<server::HttpServer> http{std::in_place, server::HttpServer::Options{},
                                          std::bind_front(&FickleServer::answer, this)};
 };
@@ -264,16 +279,33 @@ TEST_F(BadServer, AFailedWriteIsNeverCalledASuccess) {
   EXPECT_FALSE(driver.shows("Please wait"));
 }
 
-TEST_F(BadServer, NonsenseOpensNoDialogAndAnInvalidCopyIsNoCopy) {
+TEST_F(BadServer, NonsenseOpensNoDialog) {
   server.become(babbling);
   driver.tap("SaveGame.LoadBt");
   EXPECT_TRUE(overlayGoes());
   EXPECT_FALSE(driver.shows("Do you want to load"));
+}
 
-  server.become(corrupting);
-  driver.tap("SaveGame.LoadBt");
-  driver.tap("SaveGaemUIControl.Oke");
-  EXPECT_TRUE(says(driver, "No data, can't load data"));
+TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded) {
+  auto nameless = nlohmann::json::parse(core::progressToJson({.levelnv = 30, .gold = 9}));
+  nameless.erase("name");
+  for (const std::string& copy : {std::string("{}"), std::string(R"({"levelnv":99,"starhard":[1]})"),
+                                  std::string("levelnv=99"), nameless.dump()}) {
+    server.corrupt(copy);
+    for (const char* button : {"SaveGame.SaveBt", "SaveGame.LoadBt"}) {
+      driver.tap(button);
+      ASSERT_TRUE(says(driver, "can't be read")) << copy;
+      EXPECT_FALSE(driver.shows("No data on the server")) << copy;
+      EXPECT_FALSE(driver.shows("Lv 30")) << copy;
+      if (std::string_view(button) == "SaveGame.SaveBt") {
+        EXPECT_TRUE(driver.shows("orverwrite")) << "a save asks as it does over any copy";
+        driver.tap("SaveGaemUIControl.cancle");
+      }
+    }
+    driver.tap("SaveGaemUIControl.Oke");
+    EXPECT_TRUE(says(driver, "No data, can't load data")) << copy;
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.shows("No data, can't load data"); }));
+  }
 }
 
 TEST_F(BadServer, AReadThatFailsSaysWhy) {

@@ -59,6 +59,11 @@ GALLERY(account) {
   driver.tap("SaveGame.LoadBt");
   album.screen(driver, "account_load");
   driver.tap("SaveGaemUIControl.cancle");
+  driver.game().online().documents.replace("{}", [](const auto&) {});
+  driver.wait(4);
+  driver.tap("SaveGame.SaveBt");
+  album.screen(driver, "account_save_unreadable");
+  driver.tap("SaveGaemUIControl.cancle");
   driver.world().stage().findChild("CloudBusy")->setActive(true);
   album.screen(driver, "account_busy");
 }
