@@ -250,6 +250,40 @@ TEST(Account, AGuestLinksAnEmailAndThenDeletesEverything) {
   EXPECT_EQ(driver.errors(), 0);
 }
 
+TEST(Account, AGuestIsWarnedThatLoggingOutLosesTheProgressAndMayLinkFirst) {
+  Driver driver;
+  openSettings(driver);
+  driver.settings().set(keys::levelnv, 7);
+  playAsGuest(driver);
+  driver.tap("SignInPopup.LogoutUser");
+  EXPECT_TRUE(says(driver, "gone from the device, and a guest account can't be signed back into"));
+  driver.tap("ConfirmPopup.No");
+  EXPECT_EQ(driver.settings().get(keys::levelnv), 7);
+
+  driver.tap("SignInPopup.LogoutUser");
+  driver.tap("ConfirmPopup.Other");
+  submit(driver, {email, password});
+  acknowledge(driver, "Your account has been linked. Email: ada@example.org");
+  driver.tap("SignInPopup.LogoutUser");
+  EXPECT_TRUE(says(driver, "you will need to log in again to access your account."));
+  EXPECT_FALSE(driver.findControl("ConfirmPopup.Other")) << "an email user's question is as it was";
+  driver.tap("ConfirmPopup.No");
+  EXPECT_TRUE(driver.game().online().accounts.currentUser());
+}
+
+TEST(Account, AGuestWhoLogsOutAnywayStartsAfresh) {
+  Driver driver;
+  openSettings(driver);
+  driver.settings().set(keys::levelnv, 7);
+  playAsGuest(driver);
+  driver.tap("SignInPopup.LogoutUser");
+  driver.tap("ConfirmPopup.OK");
+  driver.waitForScene(core::scenes::title);
+  EXPECT_EQ(driver.settings().get(keys::levelnv), 1);
+  EXPECT_FALSE(driver.game().online().accounts.currentUser());
+  EXPECT_EQ(driver.errors(), 0);
+}
+
 TEST(Account, DeletingWithNobodySignedInFailsAndKeepsTheDevice) {
   Driver driver;
   openSettings(driver);

@@ -36,7 +36,9 @@ GALLERY(account) {
   album.screen(driver, "account_message");
   driver.tap("ConfirmPopup.OK");
   album.screen(driver, "account_guest");
-  driver.tap("SignInPopup.ClickLinkToEmail");
+  driver.tap("SignInPopup.LogoutUser");
+  album.screen(driver, "account_guest_log_out");
+  driver.tap("ConfirmPopup.Other");
   fill(driver, "Email", "brannoch.of.the.long.watch@example.org");
   fill(driver, "Password", "hold the line");
   driver.tap("LinkToEmail.TogglePasswordVisibility");
