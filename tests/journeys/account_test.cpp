@@ -321,7 +321,7 @@ TEST_F(BadServer, NonsenseOpensNoDialog) {
 }
 
 TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded) {
-  auto nameless = nlohmann::json::parse(core::progressToJson({.levelnv = 30, .gold = 9}));
+  auto nameless = nlohmann::json::parse(core::progressToJson({.levelnv = 87, .gold = 9}));
   nameless.erase("name");
   for (const std::string& copy : {std::string("{}"), std::string(R"({"levelnv":99,"starhard":[1]})"),
                                   std::string("levelnv=99"), nameless.dump()}) {
@@ -330,7 +330,7 @@ TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded)
       driver.tap(button);
       ASSERT_TRUE(says(driver, "can't be read")) << copy;
       EXPECT_FALSE(driver.shows("No data on the server")) << copy;
-      EXPECT_FALSE(driver.shows("Lv 30")) << copy;
+      EXPECT_FALSE(driver.shows("Lv 87")) << copy;
       if (std::string_view(button) == "SaveGame.SaveBt") {
         EXPECT_TRUE(driver.shows("orverwrite")) << "a save asks as it does over any copy";
         driver.tap("SaveGaemUIControl.cancle");
@@ -343,8 +343,8 @@ TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded)
 }
 
 TEST_F(BadServer, AReadThatFailsSaysWhy) {
+  driver.network.up = false;
   for (const char* button : {"SaveGame.SaveBt", "SaveGame.LoadBt"}) {
-    driver.network.up = false;
     driver.tap(button);
     EXPECT_TRUE(says(driver, "Internet is not available.")) << button;
     EXPECT_TRUE(driver.waitUntil([&] { return !driver.shows("Internet is not available."); }));
