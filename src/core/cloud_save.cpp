@@ -15,6 +15,13 @@ namespace notice = menus::notice;
 using platform::ErrorCode;
 using Outcome = std::optional<platform::Failure>;
 
+/// Tells the player why the server could not be reached, where a notice says it: offline, or signed out
+/// because the session ended, as when the account was deleted on another device.
+void explain(const platform::Failure& failure) {
+  if (failure.code == ErrorCode::networkRequestFailed) menus::showNotice(notice::noInternet);
+  if (failure.code == ErrorCode::requiresRecentLogin) menus::showNotice(notice::signInFirst);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SaveGame);
@@ -37,9 +44,14 @@ void SaveGame::compare(bool issave) {
 void SaveGame::GetData(bool issave) {
   const auto open = [this, issave](const Outcome& failure, const std::optional<std::string>& dat) {
     Loading->setActive(false);
-    if (failure) return engine::log::warning("The cloud save cannot be read: {}", failure->message);
+    if (failure) {
+      engine::log::warning("The cloud save cannot be read: {}", failure->message);
+      return explain(*failure);
+    }
+    std::optional<PlayerInfoSave> server = dat ? progressFromJson(*dat) : std::nullopt;
+    const bool unreadable = dat && !server;
     engine::Object& dialog = world().instantiate("SaveandLoadGame", menus::MenuControl::Instance->Cv3);
-    dialog.get<SaveGaemUIControl>().Init(playersave, dat ? progressFromJson(*dat) : std::nullopt, issave);
+    dialog.get<SaveGaemUIControl>().Init(playersave, std::move(server), issave, unreadable);
   };
   Loading->setActive(true);
   service<platform::Documents>().fetch(callback(open));
@@ -50,8 +62,7 @@ void SaveGame::SaveToServer(std::string json) {
     Loading->setActive(false);
     if (!failure) return menus::showNotice(notice::saved);
     engine::log::warning("The cloud save was not written: {}", failure->message);
-    if (failure->code == ErrorCode::networkRequestFailed) menus::showNotice(notice::noInternet);
-    if (failure->code == ErrorCode::requiresRecentLogin) menus::showNotice(notice::signInFirst);
+    explain(*failure);
   };
   Loading->setActive(true);
   service<platform::Documents>().replace(std::move(json), callback(finish));

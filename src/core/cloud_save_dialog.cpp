@@ -30,7 +30,8 @@ REGISTER_COMPONENT(SaveGaemUIControl);
 
 void SaveGaemUIControl::describe(engine::Type<SaveGaemUIControl>& type) {
   using S = SaveGaemUIControl;
-  type.field("sev", &S::sev).field("nu", &S::nu).field("img", &S::img).field("spr", &S::spr);
+  type.field("sev", &S::sev).field("nu", &S::nu).field("damaged", &S::damaged);
+  type.field("img", &S::img).field("spr", &S::spr);
   type.field("levelCur", &S::levelCur).field("nameCur", &S::nameCur);
   type.field("gemCur", &S::gemCur).field("goldCur", &S::goldCur);
   type.field("levelSer", &S::levelSer).field("nameServer", &S::nameServer);
@@ -40,7 +41,8 @@ void SaveGaemUIControl::describe(engine::Type<SaveGaemUIControl>& type) {
 
 std::string SaveGaemUIControl::GetString(float value) { return compactHundredths(value); }
 
-void SaveGaemUIControl::Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave) {
+void SaveGaemUIControl::Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave,
+                             bool unreadable) {
   isSave = issave;
   p = std::move(server);
   img->sprite = spr.at(isSave ? 0 : 1);
@@ -50,7 +52,9 @@ void SaveGaemUIControl::Init(const PlayerInfoSave& cur, std::optional<PlayerInfo
   fillColumn(cur, *levelCur, *nameCur, *gemCur, *goldCur);
   if (p) fillColumn(*p, *levelSer, *nameServer, *gemSer, *goldSer);
   sev->setActive(p.has_value());
-  nu->setActive(!p);
+  // A copy that can't be read is still a copy: a save replaces it, and the player should know that.
+  nu->setActive(!p && !unreadable);
+  damaged->setActive(unreadable);
 }
 
 void SaveGaemUIControl::Oke() {

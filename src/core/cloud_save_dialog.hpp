@@ -16,15 +16,17 @@ class SaveGaemUIControl final : public Behaviour {
   static void describe(engine::Type<SaveGaemUIControl>& type);
   static std::string GetString(float value);
 
-  void Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave);
+  /// `unreadable`: the server holds a copy, but not one that can be loaded; `server` is then none.
+  void Init(const PlayerInfoSave& cur, std::optional<PlayerInfoSave> server, bool issave, bool unreadable);
   void Oke();
   void cancle();
 
  private:
   using Label = engine::Ref<engine::Text>;
 
-  engine::Ref<engine::Object> sev;  ///< The server's column.
-  engine::Ref<engine::Object> nu;   ///< Says that the server has no copy.
+  engine::Ref<engine::Object> sev;      ///< The server's column.
+  engine::Ref<engine::Object> nu;       ///< Says that the server has no copy.
+  engine::Ref<engine::Object> damaged;  ///< Says that the server's copy can't be read.
   engine::Ref<engine::Image> img;
   std::vector<const engine::Sprite*> spr;  ///< What `img` shows for a save, and for a load.
   Label levelCur, nameCur, gemCur, goldCur;

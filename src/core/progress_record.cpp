@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "core/keys.hpp"
 #include "engine/base/log.hpp"
@@ -220,8 +221,15 @@ std::optional<PlayerInfoSave> progressFromJson(std::string_view text) {
   const Json json = Json::parse(text, nullptr, false);
   std::string fault = json.is_object() ? "" : "it is no JSON object";
   PlayerInfoSave record;
-  forEachField(record, [&](const char* name, auto& value, const auto&) {
-    if (json.contains(name) && !decode(json[name], value)) fault = fmt::format("its {} is malformed", name);
+  forEachField(record, [&](const char* name, auto& value, const auto& key) {
+    if (!fault.empty()) return;
+    // A load writes every field over its keys, so a missing member would reset the device's level, name or
+    // unlocks to nothing. Only the fields that are never written back may be left out.
+    if (json.contains(name)) {
+      if (!decode(json[name], value)) fault = fmt::format("its {} is malformed", name);
+    } else if (!std::is_same_v<std::decay_t<decltype(key)>, ReadOnlyKey>) {
+      fault = fmt::format("it has no {}", name);
+    }
   });
   if (fault.empty()) return record;
   engine::log::warning("A progress record was refused: {}", fault);

@@ -59,8 +59,8 @@ PlayerInfoSave readProgress(const platform::Settings& settings);
 void writeProgress(platform::Settings& settings, const PlayerInfoSave& record);
 
 std::string progressToJson(const PlayerInfoSave& record);
-/// None, with a line in the log, for a text that does not parse or has a member of the wrong type or length.
-/// A missing member keeps the value that it has in a new record.
+/// None, with a line in the log, for a text that does not parse, has a member of the wrong type or length, or
+/// lacks a member that a load writes to the device. Members that the record does not know are passed over.
 std::optional<PlayerInfoSave> progressFromJson(std::string_view text);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/keys.hpp"
 
@@ -61,18 +62,56 @@ TEST(ProgressRecord, ALoadLeavesOtherKeysAloneAndRestartsAnEmptyDailyBonus) {
   EXPECT_FALSE(settings.has(keys::ratecorvel));
 }
 
-TEST(ProgressRecord, MissingMembersAreAcceptedAndMalformedOnesRefused) {
-  EXPECT_EQ(progressFromJson(R"({"levelnv":7,"gold":5,"later":[]})"),
-            (PlayerInfoSave{.levelnv = 7, .gold = 5}));
+namespace {
+
+/// A record as the game writes it, with one member changed: to that JSON, or taken away when it is none.
+std::string recordWith(const char* member, std::optional<std::string_view> value) {
+  auto json = nlohmann::ordered_json::parse(progressToJson({.levelnv = 7, .name = "Ada", .gold = 5}));
+  if (value) {
+    json[member] = nlohmann::ordered_json::parse(*value);
+  } else {
+    json.erase(member);
+  }
+  return json.dump();
+}
+
+}  // namespace
+
+TEST(ProgressRecord, ARecordThatWouldBlankTheDeviceIsRefused) {
+  const PlayerInfoSave written{.levelnv = 7, .name = "Ada", .gold = 5};
+  EXPECT_EQ(progressFromJson(recordWith("later", "[]")), written)
+      << "a member of a later game is passed over";
+  EXPECT_EQ(progressFromJson(recordWith("rewardCorvel", std::nullopt)), written)
+      << "a flag that a load never writes may be missing";
 
   std::string twoStars = progressToJson({});
   twoStars.replace(twoStars.rfind(R"("a":[0,)"), 7, R"("a":[)");
-  for (const std::string& text : std::vector<std::string>{
-           "", "null", "[]", R"({"levelnv":7)", R"({"levelnv":"7"})", R"({"levelnv":7.5})",
-           R"({"levelnv":4294967297})", R"({"levelnv":18446744073709551615})", R"({"gold":1e39})",
-           R"({"name":null})", R"({"starhard":[0,0,0]})", R"({"collectDay":5})", twoStars,
-           std::string(100000, '[')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "null", "[]", "{}", R"({"levelnv":7,"name":"Ada"})", R"({"levelnv":7)",
+                                twoStars, std::string(100000, '[')}) {
     EXPECT_EQ(progressFromJson(text), std::nullopt) << text.substr(0, 40);
+  }
+
+  constexpr std::nullopt_t missing = std::nullopt;
+  const std::pair<const char*, std::optional<std::string_view>> changes[] = {
+      {"levelnv", missing},
+      {"name", missing},
+      {"unlocklevelnormal", missing},
+      {"indexwing", missing},
+      {"timedailybonus", missing},
+      {"getdaily", missing},
+      {"levelnv", R"("7")"},
+      {"levelnv", "7.5"},
+      {"levelnv", "4294967297"},
+      {"levelnv", "18446744073709551615"},
+      {"gold", "1e39"},
+      {"name", "null"},
+      {"starhard", "[0,0,0]"},
+      {"collectDay", "5"},
+  };
+  for (const auto& [member, value] : changes) {
+    EXPECT_EQ(progressFromJson(recordWith(member, value)), std::nullopt)
+        << member << ": " << value.value_or("missing");
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "core/cloud_save.hpp"
 #include "core/loading_screen.hpp"
@@ -102,16 +104,40 @@ struct FickleServer {
     mood = next;
     mood.notify_all();
   }
+  /// Answers every request with this as the stored copy.
+  void corrupt(std::string dat) {
+    {
+      const std::scoped_lock lock(mutex);
+      corruptCopy = std::move(dat);
+    }
+    become(Mood::corrupting);
+  }
   server::Response answer(const server::Request& request) {
     mood.wait(Mood::hanging);
     if (mood == Mood::babbling) return {200, "<html>Welcome to the inn's network</html>"};
-    if (mood == Mood::corrupting) return {200, R"({"dat":"{\"levelnv\":99,\"starhard\":[1]}"})"};
+    if (mood == Mood::corrupting) {
+      const std::scoped_lock lock(mutex);
+      return {200, server::encode({{"dat", corruptCopy}})};
+    }
     return service.handle(request);
+  }
+  /// Deletes the account as another device would, signed in with its email.
+  void deleteElsewhere(std::string_view email, std::string_view password) {
+    const auto time = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const server::Response session = service.handle(
+        {"POST", std::string(server::paths::session), "",
+         server::encode({{"email", std::string(email)}, {"password", std::string(password)}}), time});
+    const server::Fields fields = server::decode(session.body).value_or(server::Fields{});
+    const auto* token = server::field<std::string>(fields, "token");
+    ASSERT_TRUE(token) << session.body;
+    ASSERT_EQ(service.handle({"DELETE", std::string(server::paths::account), *token, "", time}).status, 200);
   }
 
   support::TemporaryFolder folder;
   server::Service service{folder / "service.db"};
   std::atomic<Mood> mood = Mood::sound;
+  std::mutex mutex;
+  std::string corruptCopy;
   std::optional<server::HttpServer> http{std::in_place, server::HttpServer::Options{},
                                          std::bind_front(&FickleServer::answer, this)};
 };
@@ -224,6 +250,40 @@ TEST(Account, AGuestLinksAnEmailAndThenDeletesEverything) {
   EXPECT_EQ(driver.errors(), 0);
 }
 
+TEST(Account, AGuestIsWarnedThatLoggingOutLosesTheProgressAndMayLinkFirst) {
+  Driver driver;
+  openSettings(driver);
+  driver.settings().set(keys::levelnv, 7);
+  playAsGuest(driver);
+  driver.tap("SignInPopup.LogoutUser");
+  EXPECT_TRUE(says(driver, "gone from the device, and a guest account can't be signed back into"));
+  driver.tap("ConfirmPopup.No");
+  EXPECT_EQ(driver.settings().get(keys::levelnv), 7);
+
+  driver.tap("SignInPopup.LogoutUser");
+  driver.tap("ConfirmPopup.Other");
+  submit(driver, {email, password});
+  acknowledge(driver, "Your account has been linked. Email: ada@example.org");
+  driver.tap("SignInPopup.LogoutUser");
+  EXPECT_TRUE(says(driver, "you will need to log in again to access your account."));
+  EXPECT_FALSE(driver.findControl("ConfirmPopup.Other")) << "an email user's question is as it was";
+  driver.tap("ConfirmPopup.No");
+  EXPECT_TRUE(driver.game().online().accounts.currentUser());
+}
+
+TEST(Account, AGuestWhoLogsOutAnywayStartsAfresh) {
+  Driver driver;
+  openSettings(driver);
+  driver.settings().set(keys::levelnv, 7);
+  playAsGuest(driver);
+  driver.tap("SignInPopup.LogoutUser");
+  driver.tap("ConfirmPopup.OK");
+  driver.waitForScene(core::scenes::title);
+  EXPECT_EQ(driver.settings().get(keys::levelnv), 1);
+  EXPECT_FALSE(driver.game().online().accounts.currentUser());
+  EXPECT_EQ(driver.errors(), 0);
+}
+
 TEST(Account, DeletingWithNobodySignedInFailsAndKeepsTheDevice) {
   Driver driver;
   openSettings(driver);
@@ -253,16 +313,53 @@ TEST_F(BadServer, AFailedWriteIsNeverCalledASuccess) {
   EXPECT_FALSE(driver.shows("Please wait"));
 }
 
-TEST_F(BadServer, NonsenseOpensNoDialogAndAnInvalidCopyIsNoCopy) {
+TEST_F(BadServer, NonsenseOpensNoDialog) {
   server.become(babbling);
   driver.tap("SaveGame.LoadBt");
   EXPECT_TRUE(overlayGoes());
   EXPECT_FALSE(driver.shows("Do you want to load"));
+}
 
-  server.become(corrupting);
+TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded) {
+  auto nameless = nlohmann::json::parse(core::progressToJson({.levelnv = 87, .gold = 9}));
+  nameless.erase("name");
+  for (const std::string& copy : {std::string("{}"), std::string(R"({"levelnv":99,"starhard":[1]})"),
+                                  std::string("levelnv=99"), nameless.dump()}) {
+    server.corrupt(copy);
+    for (const char* button : {"SaveGame.SaveBt", "SaveGame.LoadBt"}) {
+      driver.tap(button);
+      ASSERT_TRUE(says(driver, "can't be read")) << copy;
+      EXPECT_FALSE(driver.shows("No data on the server")) << copy;
+      EXPECT_FALSE(driver.shows("Lv 87")) << copy;
+      if (std::string_view(button) == "SaveGame.SaveBt") {
+        EXPECT_TRUE(driver.shows("orverwrite")) << "a save asks as it does over any copy";
+        driver.tap("SaveGaemUIControl.cancle");
+      }
+    }
+    driver.tap("SaveGaemUIControl.Oke");
+    EXPECT_TRUE(says(driver, "No data, can't load data")) << copy;
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.shows("No data, can't load data"); }));
+  }
+}
+
+TEST_F(BadServer, AReadThatFailsSaysWhy) {
+  driver.network.up = false;
+  for (const char* button : {"SaveGame.SaveBt", "SaveGame.LoadBt"}) {
+    driver.tap(button);
+    EXPECT_TRUE(says(driver, "Internet is not available.")) << button;
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.shows("Internet is not available."); }));
+  }
+  driver.network.up = true;
+
+  driver.tap("SignInPopup.Open");
+  driver.tap("SignInPopup.ClickLinkToEmail");
+  submit(driver, {email, password});
+  acknowledge(driver, "Your account has been linked.");
+  driver.tap("SignInPopup.Close");
+  server.deleteElsewhere(email, password);
   driver.tap("SaveGame.LoadBt");
-  driver.tap("SaveGaemUIControl.Oke");
-  EXPECT_TRUE(says(driver, "No data, can't load data"));
+  EXPECT_TRUE(says(driver, "Login with account to save and download data."));
+  EXPECT_FALSE(driver.game().online().accounts.currentUser());
 }
 
 TEST_F(BadServer, AHangEndsAfterTenSecondsOfFrames) {

@@ -36,7 +36,9 @@ GALLERY(account) {
   album.screen(driver, "account_message");
   driver.tap("ConfirmPopup.OK");
   album.screen(driver, "account_guest");
-  driver.tap("SignInPopup.ClickLinkToEmail");
+  driver.tap("SignInPopup.LogoutUser");
+  album.screen(driver, "account_guest_log_out");
+  driver.tap("ConfirmPopup.Other");
   fill(driver, "Email", "brannoch.of.the.long.watch@example.org");
   fill(driver, "Password", "hold the line");
   driver.tap("LinkToEmail.TogglePasswordVisibility");
@@ -58,6 +60,11 @@ GALLERY(account) {
   driver.settings().set(keys::gold, 876543);
   driver.tap("SaveGame.LoadBt");
   album.screen(driver, "account_load");
+  driver.tap("SaveGaemUIControl.cancle");
+  driver.game().online().documents.replace("{}", [](const auto&) {});
+  driver.wait(4);
+  driver.tap("SaveGame.SaveBt");
+  album.screen(driver, "account_save_unreadable");
   driver.tap("SaveGaemUIControl.cancle");
   driver.world().stage().findChild("CloudBusy")->setActive(true);
   album.screen(driver, "account_busy");

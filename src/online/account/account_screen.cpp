@@ -18,6 +18,11 @@ constexpr const char* deletionWarning =
     "This will not delete your Google account. It will only remove your in-game data stored in our system.\n"
     "This action cannot be undone.Are you sure you want to proceed ?";
 
+constexpr const char* guestLeavingTitle = "Log out of this guest account?";
+constexpr const char* guestLeavingText =
+    "You are playing as a guest, with no email or password. Once you log out, this progress will be gone "
+    "from the device, and a guest account can't be signed back into.\nLink an email first to keep it.";
+
 }  // namespace
 
 REGISTER_COMPONENT(SignInPopup);
@@ -90,13 +95,21 @@ void SignInPopup::OnPlayAsGuestClicked() {
 
 void SignInPopup::LogoutUser() {
   click();
+  const auto leave = callback([this] {
+    service<Accounts>().signOut();
+    startAfresh();
+  });
+  const auto& user = service<Accounts>().currentUser();
+  if (user && user->isAnonymous()) {
+    // A guest has nothing to sign back in with, so the copy on the server is out of reach once the session
+    // ends. Linking an email keeps the account, and with it the progress.
+    return cmPopup->ask({guestLeavingTitle, guestLeavingText}, leave,
+                        callback([this] { popupLinkEmail->setActive(true); }));
+  }
   const Message question{
       "Are you sure you want to log out?",
       "Logging out will end your session, and you will need to log in again to access your account."};
-  cmPopup->ask(question, callback([this] {
-                 service<Accounts>().signOut();
-                 startAfresh();
-               }));
+  cmPopup->ask(question, leave);
 }
 
 void SignInPopup::OnDeleteAccountButtonClicked() {

@@ -1,5 +1,6 @@
 #include "online/account/confirm_popup.hpp"
 
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
 namespace online {
@@ -11,10 +12,14 @@ void ConfirmPopup::describe(engine::Type<ConfirmPopup>& type) {
       .field("content", &ConfirmPopup::content)
       .field("btnOK", &ConfirmPopup::btnOK)
       .field("btnNo", &ConfirmPopup::btnNo)
+      .field("btnOther", &ConfirmPopup::btnOther)
       .field("okLabel", &ConfirmPopup::okLabel_)
       .field("yesLabel", &ConfirmPopup::yesLabel_)
+      .field("okSkin", &ConfirmPopup::okSkin_)
+      .field("okSkins", &ConfirmPopup::okSkins_)
       .method("OK", [](ConfirmPopup& popup) { answer(popup.onOk_); })
-      .method("No", [](ConfirmPopup& popup) { answer(popup.onNo_); });
+      .method("No", [](ConfirmPopup& popup) { answer(popup.onNo_); })
+      .method("Other", [](ConfirmPopup& popup) { answer(popup.onOther_); });
 }
 
 void ConfirmPopup::SetUp(std::string_view t, std::string_view c, Action aY, Action aN) {
@@ -26,6 +31,9 @@ void ConfirmPopup::SetUp(std::string_view t, std::string_view c, Action aY, Acti
   btnNo->setActive(isQuestion);
   yesLabel_->setActive(isQuestion);
   okLabel_->setActive(!isQuestion);
+  onOther_ = nullptr;
+  btnOther->setActive(false);
+  okSkin_->sprite = okSkins_.at(0);
 }
 
 void ConfirmPopup::tell(const Message& message, Action then) {
@@ -36,6 +44,14 @@ void ConfirmPopup::tell(const Message& message, Action then) {
 void ConfirmPopup::ask(const Message& question, Action ifYes) {
   SetUp(question.title, question.text, hideAnd(std::move(ifYes)), hideAnd(nullptr));
   object().setActive(true);
+}
+
+void ConfirmPopup::ask(const Message& question, Action ifYes, Action instead) {
+  ask(question, std::move(ifYes));
+  onOther_ = hideAnd(std::move(instead));
+  btnOther->setActive(true);
+  // The better way takes the main button's place, and Yes shows that it costs something.
+  okSkin_->sprite = okSkins_.at(1);
 }
 
 ConfirmPopup::Action ConfirmPopup::hideAnd(Action action) {

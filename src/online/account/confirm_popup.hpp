@@ -6,8 +6,10 @@
 #include "online/account/account_messages.hpp"
 
 namespace engine {
+class Image;
+class Sprite;
 class Text;
-}
+}  // namespace engine
 
 namespace online {
 
@@ -24,6 +26,9 @@ class ConfirmPopup final : public core::Behaviour {
   void tell(const Message& message, Action then = {});
   /// Shows a question. Either answer hides it, and Yes then runs `ifYes`.
   void ask(const Message& question, Action ifYes);
+  /// Shows a question whose Yes gives something up, beside the better way that `btnOther` offers: it hides
+  /// the popup and runs `instead`.
+  void ask(const Message& question, Action ifYes, Action instead);
 
  private:
   Action hideAnd(Action action);
@@ -31,8 +36,11 @@ class ConfirmPopup final : public core::Behaviour {
 
   engine::Ref<engine::Text> title, content;
   engine::Ref<engine::Object> btnOK, btnNo;
+  engine::Ref<engine::Object> btnOther;  ///< The better way, when a question offers one.
   engine::Ref<engine::Object> okLabel_, yesLabel_;
-  Action onOk_, onNo_;
+  engine::Ref<engine::Image> okSkin_;
+  std::vector<const engine::Sprite*> okSkins_;  ///< For OK or Yes, and for a Yes that gives something up.
+  Action onOk_, onNo_, onOther_;
 };
 
 }  // namespace online
