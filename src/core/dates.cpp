@@ -88,8 +88,10 @@ bool isNewDay(TimePoint stored, TimePoint now, Zone zone) {
 
 double secondsBetween(TimePoint from, TimePoint to) { return platform::Seconds{to - from}.count(); }
 
-double secondsToUtcMidnight(TimePoint now) {
-  return secondsBetween(now, chrono::floor<chrono::days>(now) + chrono::days{1});
+double secondsToNextDay(TimePoint now, Zone zone) {
+  const CalendarTime today = calendarTime(now, zone);
+  // The day after the last of a month is normalised into the next month.
+  return secondsBetween(now, moment({today.year, today.month, today.day + 1, 0, 0, 0}, zone));
 }
 
 std::string minutesText(double seconds, std::string_view separator) {

@@ -31,7 +31,8 @@ std::optional<TimePoint> parseDate(std::string_view text, Zone zone);
 bool isNewDay(TimePoint stored, TimePoint now, Zone zone);
 /// Negative when `to` is the earlier one.
 double secondsBetween(TimePoint from, TimePoint to);
-double secondsToUtcMidnight(TimePoint now);
+/// To the start of the next day of the calendar in that zone, however long the day is.
+double secondsToNextDay(TimePoint now, Zone zone);
 
 // Spans as text. Fractions of a second are dropped, and a negative span reads as none.
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace core {
 namespace {
@@ -21,11 +22,18 @@ Whole saturate(double value) {
   return static_cast<Whole>(value);
 }
 
+double roundedTo(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
 std::string withLetter(double value) {
-  if (value < 1e6) return fixedText(value / 1e3, 1) + 'K';
-  if (value < 1e9) return fixedText(value / 1e6, 1) + 'M';
-  if (value < 1e12) return fixedText(value / 1e9, 1) + 'B';
-  return fixedText(value / 1e12, 1) + 'T';
+  constexpr std::array units{1e3, 1e6, 1e9, 1e12};
+  constexpr std::string_view letters = "KMBT";
+  // The letter goes by the figure as shown: 999,999 would read as a thousand K, and is "1.0M".
+  std::size_t unit = 0;
+  while (unit + 1 < units.size() && roundedTo(value / units[unit], 1) >= 1000) ++unit;
+  return fixedText(value / units[unit], 1) + letters[unit];
 }
 
 /// Nobody wants to read "-0".
@@ -51,8 +59,7 @@ std::string numberText(float value) {
 }
 
 std::string fixedText(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return fmt::format("{:.{}f}", withoutNegativeZero(std::round(value * scale) / scale), decimals);
+  return fmt::format("{:.{}f}", withoutNegativeZero(roundedTo(value, decimals)), decimals);
 }
 
 std::string compact(double value) {

@@ -20,7 +20,8 @@ std::string numberText(float value);
 /// The number with exactly that many decimals: "12.50".
 std::string fixedText(double value, int decimals);
 
-// Compact numbers. From 10000 all forms have one decimal and K, M, B or T ("12.3K"); they differ below.
+// Compact numbers. From 10000 all forms have one decimal and K, M, B or T ("12.3K"), the letter under which
+// the figure stays below 1000 once rounded ("1.0M" for 999,999); they differ below.
 
 /// The usual form, truncated: 123.756 gives "123".
 std::string compact(double value);

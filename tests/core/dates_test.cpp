@@ -38,8 +38,27 @@ TEST_F(Dates, ANewDayIsALaterMomentOnAnotherDayOfTheMonth) {
   EXPECT_FALSE(isNewDay(stored, utc("2026-03-06 00:00:00"), Zone::local));
   EXPECT_FALSE(isNewDay(stored, utc("2026-03-04 12:00:00"), Zone::utc));
   EXPECT_FALSE(isNewDay(stored, utc("2026-04-05 12:00:00"), Zone::utc));
-  EXPECT_EQ(secondsToUtcMidnight(stored), 1);
-  EXPECT_EQ(secondsToUtcMidnight(utc("2026-03-06 00:00:00")), 86400);
+}
+
+TEST_F(Dates, TheNextDayBeginsAtMidnightInItsZone) {
+  const struct {
+    const char* now;
+    Zone zone;
+    double seconds;
+  } cases[]{
+      {"2026-03-05 23:59:59", Zone::utc, 1},
+      {"2026-03-06 00:00:00", Zone::utc, 24 * 3600},
+      {"2026-03-31 12:00:00", Zone::utc, 12 * 3600},
+      {"2026-03-05 07:08:09", Zone::local, 21 * 3600 + 51 * 60 + 51},
+      {"2026-03-06 04:59:59", Zone::local, 1},
+      {"2027-01-01 04:30:00", Zone::local, 1800},
+      // The clocks go forward on the first of these days and back on the second.
+      {"2026-03-08 05:00:00", Zone::local, 23 * 3600},
+      {"2026-11-01 04:00:00", Zone::local, 25 * 3600},
+  };
+  for (const auto& [now, zone, seconds] : cases) {
+    EXPECT_EQ(secondsToNextDay(utc(now), zone), seconds) << now;
+  }
 }
 
 TEST_F(Dates, SpansAreTruncatedAndNeverNegative) {

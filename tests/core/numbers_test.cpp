@@ -18,7 +18,7 @@ TEST(Numbers, TruncatingSaturates) {
   EXPECT_EQ(truncate64(0x1p63), std::numeric_limits<std::int64_t>::max());
 }
 
-TEST(Numbers, TheCompactFormsDifferOnlyBelowTenThousand) {
+TEST(Numbers, TheCompactFormsDifferOnlyBelowTenThousandAndNeverShowAThousandOfALetter) {
   const struct {
     double value;
     const char *truncated, *rounded, *hundredths, *fixed;
@@ -31,7 +31,11 @@ TEST(Numbers, TheCompactFormsDifferOnlyBelowTenThousand) {
       {9999, "9999", "9999", "9999", "9999.00"},
       {10000, "10.0K", "10.0K", "10.0K", "10.0K"},
       {12345, "12.3K", "12.3K", "12.3K", "12.3K"},
+      {999'949, "999.9K", "999.9K", "999.9K", "999.9K"},
+      {999'999, "1.0M", "1.0M", "1.0M", "1.0M"},
       {1e6, "1.0M", "1.0M", "1.0M", "1.0M"},
+      {999'960'000, "1.0B", "1.0B", "1.0B", "1.0B"},
+      {999.96e9, "1.0T", "1.0T", "1.0T", "1.0T"},
       {2.56e9, "2.6B", "2.6B", "2.6B", "2.6B"},
       {4e15, "4000.0T", "4000.0T", "4000.0T", "4000.0T"},
   };

@@ -128,7 +128,7 @@ TEST_F(DailyBonus, PaysOnceADayAndCountsDownToTheNext) {
   EXPECT_FALSE(isShown("Daily/Dot"));
 
   back();
-  stayAway(core::secondsToUtcMidnight(driver.clock.now()) - 62.5);
+  stayAway(core::secondsToNextDay(driver.clock.now(), core::Zone::utc) - 62.5);
   EXPECT_EQ(button(), "00 : 01 : 02");
   driver.wait(63);
   EXPECT_EQ(button(), "20 <sprite=1>");

@@ -16,6 +16,9 @@ TEST(WheelPointer, PicksTheNearestSlotOnEitherSide) {
 
 class Wheel : public support::RewardsTest {
  protected:
+  // West of UTC, where the free spin's day ends hours after the UTC one: 23:08 on the evening before.
+  Wheel() { setenv("TZ", "PST8PDT,M3.2.0,M11.1.0", 1); }
+
   void open() { driver.tap("MenuControl.OnspinBt"); }
   int spins() { return save().get(keys::countspin); }
   void waitForRest() {
@@ -86,6 +89,7 @@ TEST_F(Wheel, GivesOneFreeSpinADayAndMoreForVideosAndPacks) {
   EXPECT_TRUE(isShown("Events/Wheel/Dot"));
   open();
   EXPECT_EQ(spins(), 1);
+  EXPECT_EQ(textOf("Countdown"), "Next free spin in: 00 : 51 : 49");
   revisit();
   EXPECT_FALSE(isShown("Events/Wheel/Dot"));
   open();
@@ -95,10 +99,13 @@ TEST_F(Wheel, GivesOneFreeSpinADayAndMoreForVideosAndPacks) {
   open();
   EXPECT_EQ(spins(), 2);
 
-  stayAway(core::secondsToUtcMidnight(driver.clock.now()) - 1);
+  stayAway(core::secondsToNextDay(driver.clock.now(), core::Zone::local) - 1);
   driver.wait(2.5f);
   EXPECT_EQ(spins(), 3);
   EXPECT_EQ(textOf("Countdown"), "Next free spin in: 23 : 59 : 58");
+  back();
+  open();
+  EXPECT_EQ(spins(), 3);
 
   driver.tap("SpinControl.ShowAds");
   watchVideo();

@@ -104,6 +104,14 @@ TEST_F(Hub, GrantsAreStoredAndShown) {
   EXPECT_FALSE(isShown("Cells/Cell2"));
 }
 
+TEST_F(Hub, AWalletThatRoundsToAThousandOfALetterShowsTheNextLetter) {
+  save().set(keys::gold, 999'999);
+  save().set(keys::gem, 999'960'000);
+  enter();
+  EXPECT_EQ(textOf("Wallet/Gold/Amount"), "1.0M");
+  EXPECT_EQ(textOf("Wallet/Gems/Amount"), "1.0B");
+}
+
 TEST_F(Hub, ADragTurnsTheHero) {
   using Phase = engine::PointerEvent::Phase;
   enter();

@@ -123,18 +123,32 @@ TEST_F(LevelMap, ALevelCostsTenStaminaAndStartsItsWorldsScene) {
   EXPECT_EQ(save().get(keys::countlose), 0);
 }
 
-TEST_F(Tower, OpensAtLevelTenAndKeepsADamagedRecordAside) {
+TEST_F(Tower, OpensAtLevelTenAndKeepsWhatADamagedRecordStillHolds) {
+  menus::ListItemTower mended{.indexTower = 3};
+  mended.itemTowers[0].star = {1, 1, 1};
+  mended.itemTowers[1].star = {1, 0, 1};
+  mended.itemTowers[2].star = {1, 0, 0};
+  std::string damaged = mended.toJson();
+  damaged.replace(damaged.find("[1,0,0]"), 7, "[2,0,0]").replace(damaged.find(":3}"), 3, ":3.0}");
+  save().set(keys::datatower, damaged);
   save().set(keys::levelnv, 9);
-  save().set(keys::datatower, R"({"itemTowers":[],"indexTower":7})");
   enter();
-  EXPECT_EQ(save().get(keys::datatowerBackup), R"({"itemTowers":[],"indexTower":7})");
+  EXPECT_EQ(save().get(keys::datatowerBackup), damaged);
+  EXPECT_EQ(save().get(keys::datatower), mended.toJson());
   driver.tap("MenuControl.EndLessMode");
   EXPECT_TRUE(driver.shows("unlocked at player level 10."));
 
   save().set(keys::levelnv, 10);
   driver.tap("MenuControl.EndLessMode");
-  driver.tap("Content/Row29");
-  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 1");
+  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 4");
+  EXPECT_EQ(textOf("Row29/Words"), "Level 2<sprite=8><sprite=8>");
+  EXPECT_EQ(textOf("Row28/Words"), "Level 3<sprite=8>");
+  driver.tap("Content/Row26");
+  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 4");
+  driver.tap("Content/Row28");
+  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 3");
+  EXPECT_TRUE(isShown("Goal0/Check"));
+  EXPECT_FALSE(isShown("Goal1/Check"));
 }
 
 TEST_F(Tower, AFloorCostsTwentyStaminaAndTheTwentyFirstIsNotBuilt) {

@@ -40,28 +40,47 @@ TEST(Goods, TheLevelGoldValueSumsTheCurvesAndDoesNotOverflow) {
   EXPECT_FLOAT_EQ(levelGoldValue(curves, 300), 4 * (3000 + 27e6f * 301));
 }
 
-TEST(TowerRecord, KeepsItsStoredFormAndRefusesEveryOtherShape) {
+TEST(TowerRecord, KeepsItsStoredFormAndWhatADamagedOneStillHolds) {
   ListItemTower record{.indexTower = 2};
   record.itemTowers[1].star = {1, 0, 1};
   const std::string json = record.toJson();
   EXPECT_TRUE(json.starts_with(R"({"itemTowers":[{"star":[0,0,0]},{"star":[1,0,1]},)"));
   EXPECT_TRUE(json.ends_with(R"(}],"indexTower":2})"));
-  EXPECT_EQ(ListItemTower::parse(json).value().toJson(), json);
+  const ParsedTower sound = ListItemTower::parse(json);
+  EXPECT_FALSE(sound.damaged);
+  EXPECT_EQ(sound.record.toJson(), json);
 
-  const std::pair<std::string_view, std::string_view> damages[]{{"{", ""},
-                                                                {"[1,0,1]", "[1,0]"},
-                                                                {"[1,0,1]", R"([1,"0",1])"},
-                                                                {R"({"star":[1,0,1]},)", ""},
-                                                                {":2}", ":-1}"},
-                                                                {":2}", ":30}"},
-                                                                {":2}", ":2.5}"},
-                                                                {R"({"star":[1,0,1]})", "7"},
-                                                                {"indexTower", "x"}};
-  for (const auto& [sound, damaged] : damages) {
-    EXPECT_FALSE(ListItemTower::parse(std::string(json).replace(json.find(sound), sound.size(), damaged)))
-        << sound << " -> " << damaged;
+  const struct {
+    std::string_view sound, damaged;
+    std::array<int, 3> secondFloor;
+    int indexTower;
+  } cases[]{
+      {"[1,0,1]", "[2,0,-1]", {1, 0, 0}, 2},
+      {"[1,0,1]", "[1,0]", {1, 0, 0}, 2},
+      {"[1,0,1]", "[1,0,1,1]", {1, 0, 1}, 2},
+      {"[1,0,1]", R"([1,"1",0.5])", {1, 0, 0}, 2},
+      {R"({"star":[1,0,1]})", "7", {0, 0, 0}, 2},
+      // Of 29 floors the last is new, and of 31 the last is dropped.
+      {R"({"star":[1,0,1]},)", "", {0, 0, 0}, 2},
+      {R"("star":[0,0,0]}],)", R"("star":[0,0,0]},{"star":[1,1,1]}],)", {1, 0, 1}, 2},
+      {":2}", ":30}", {1, 0, 1}, 29},
+      {":2}", ":3.0}", {1, 0, 1}, 3},
+      {":2}", ":2.5}", {1, 0, 1}, 2},
+      {":2}", ":1e30}", {1, 0, 1}, 29},
+      // An index that says less than the stars do is raised to the floor after the last one won.
+      {":2}", ":-1}", {1, 0, 1}, 2},
+      {"indexTower", "x", {1, 0, 1}, 2},
+      {"{", "", {0, 0, 0}, 0},
+  };
+  for (const auto& [before, after, secondFloor, indexTower] : cases) {
+    std::string damaged = json;
+    damaged.replace(damaged.find(before), before.size(), after);
+    const ParsedTower parsed = ListItemTower::parse(damaged);
+    ListItemTower expected{.indexTower = indexTower};
+    expected.itemTowers[1].star = secondFloor;
+    EXPECT_TRUE(parsed.damaged) << damaged;
+    EXPECT_EQ(parsed.record.toJson(), expected.toJson()) << damaged;
   }
-  EXPECT_FALSE(ListItemTower::parse("[]"));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::string DailyBonusControl::GetString() {
   if (object().active()) draw();
 
   const ItemDailyBonusControl& tile = todaysTile();
-  if (tile.claimed()) return fmt::format("{}", core::secondsToUtcMidnight(wallTime()));
+  if (tile.claimed()) return fmt::format("{}", core::secondsToNextDay(wallTime(), Zone::utc));
   const std::string amount = core::compact(tile.count);
   if (tile.TypeItem > lastKindWithSprite) return amount + " Item";
   return fmt::format("{} <sprite={}>", amount, tile.TypeItem);

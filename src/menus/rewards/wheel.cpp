@@ -141,7 +141,7 @@ void SpinControl::giveFreeSpin() {
 
 void SpinControl::restartCountdown() {
   countedAt = wallTime();
-  count = core::secondsToUtcMidnight(countedAt);
+  count = core::secondsToNextDay(countedAt, Zone::local);
 }
 
 void SpinControl::ShowAds() {

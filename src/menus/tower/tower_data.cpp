@@ -1,7 +1,9 @@
 #include "menus/tower/tower_data.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/numbers.hpp"
 #include "engine/base/log.hpp"
 
 namespace menus {
@@ -13,35 +15,64 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-bool isWithin(const Json& number, int highest) {
-  return number.is_number_integer() && number >= 0 && number <= highest;
+/// Reads parts of a stored record, and notes whether it had to mend anything on the way.
+struct Reader {
+  /// A number is kept to its whole part within its range. Anything else is `lowest`, as in a new record.
+  int number(const Json* value, int lowest, int highest) {
+    if (!value || !value->is_number()) {
+      damaged = true;
+      return lowest;
+    }
+    const int read = std::clamp(core::truncate(value->get<double>()), lowest, highest);
+    if (!value->is_number_integer() || value->get<double>() != read) damaged = true;
+    return read;
+  }
+
+  /// Reads the entries that both have: those that the text lacks stay new, and those beyond are dropped.
+  void list(const Json* value, auto& entries, const auto& readEntry) {
+    if (!value || !value->is_array()) {
+      damaged = true;
+      return;
+    }
+    if (value->size() != entries.size()) damaged = true;
+    for (std::size_t i = 0; i < std::min(value->size(), entries.size()); ++i) {
+      readEntry((*value)[i], entries[i]);
+    }
+  }
+
+  bool damaged = false;
+};
+
+const Json* member(const Json& object, const char* name) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(name);
+  return found == object.end() ? nullptr : &*found;
 }
 
-/// The member of an object, if it is a list of that length.
-const Json* listOf(const Json& object, const char* name, std::size_t length) {
-  const auto found = object.find(name);
-  return found != object.end() && found->is_array() && found->size() == length ? &*found : nullptr;
+/// Stars are earned only by winning their floor, and a win opens the floor after it.
+int floorAfterHighestWin(const ListItemTower& record) {
+  const auto won =
+      std::ranges::find_if(record.itemTowers.rbegin(), record.itemTowers.rend(),
+                           [](const ItemTower& floor) { return std::ranges::count(floor.star, 1) > 0; });
+  return std::min(static_cast<int>(record.itemTowers.rend() - won), towerFloors - 1);
 }
 
 }  // namespace
 
-std::optional<ListItemTower> ListItemTower::parse(const std::string& json) {
+ParsedTower ListItemTower::parse(const std::string& json) {
   const Json root = Json::parse(json, nullptr, false);
-  const Json* floors = listOf(root, "itemTowers", towerFloors);
-  if (!floors || !root.contains("indexTower") || !isWithin(root["indexTower"], towerFloors - 1))
-    return std::nullopt;
-
-  ListItemTower record;
-  record.indexTower = root["indexTower"];
-  for (std::size_t floor = 0; floor < floors->size(); ++floor) {
-    const Json* stars = listOf((*floors)[floor], "star", core::starsPerLevel);
-    if (!stars) return std::nullopt;
-    for (std::size_t star = 0; star < stars->size(); ++star) {
-      if (!isWithin((*stars)[star], 1)) return std::nullopt;
-      record.itemTowers[floor].star[star] = (*stars)[star];
-    }
-  }
-  return record;
+  ParsedTower parsed;
+  ListItemTower& record = parsed.record;
+  Reader floors, index;
+  floors.list(member(root, "itemTowers"), record.itemTowers, [&](const Json& floor, ItemTower& read) {
+    floors.list(member(floor, "star"), read.star,
+                [&](const Json& star, int& earned) { earned = floors.number(&star, 0, 1); });
+  });
+  record.indexTower = index.number(member(root, "indexTower"), 0, towerFloors - 1);
+  // A damaged index must not shut floors that the player has won.
+  if (index.damaged) record.indexTower = std::max(record.indexTower, floorAfterHighestWin(record));
+  parsed.damaged = floors.damaged || index.damaged;
+  return parsed;
 }
 
 std::string ListItemTower::toJson() const {
@@ -77,11 +108,10 @@ void TowerBase::onCreate() {
   Instance = this;
   const std::string stored = settings().get(keys::datatower);
   if (stored.empty()) return;
-  if (const auto parsed = ListItemTower::parse(stored)) {
-    listItemTower = *parsed;
-    return;
-  }
-  engine::log::warning("The tower's progress is damaged; its text is kept as \"{}\"",
+  const auto [record, damaged] = ListItemTower::parse(stored);
+  listItemTower = record;
+  if (!damaged) return;
+  engine::log::warning("The tower's progress is damaged; what could be read is kept, and its text as \"{}\"",
                        keys::datatowerBackup.name());
   settings().set(keys::datatowerBackup, stored);
   SaveDatatower();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,23 @@ struct ItemTower {
   std::array<int, core::starsPerLevel> star{};  ///< 1 once earned.
 };
 
+struct ParsedTower;
+
 /// The tower's progress, as "datatower" stores it.
 struct ListItemTower {
-  /// None if the text is not such a record.
-  static std::optional<ListItemTower> parse(const std::string& json);
+  /// Keeps what can be read: a number out of range is clamped, and what is missing or of another kind is as
+  /// in a new record, save that a damaged index still opens the floor after the highest one won.
+  static ParsedTower parse(const std::string& json);
   std::string toJson() const;
 
   std::array<ItemTower, towerFloors> itemTowers{};
   int indexTower = 0;  ///< The highest floor that is open, from 0.
+};
+
+/// What could be read of a stored record.
+struct ParsedTower {
+  ListItemTower record;
+  bool damaged = false;  ///< Something in the text was not in the stored form, and was mended.
 };
 
 /// What one star of a floor pays.
