@@ -79,6 +79,19 @@ TEST_F(Results, AWinStoresMoreGoldThanItShowsAndAVideoMultipliesWhatItShows) {
   EXPECT_FALSE(driver.shows("Free Item"));
 }
 
+// The popup before a level and the win panel's brackets tell of the bonus that the win pays.
+TEST_F(Results, TheLevelBonusIsPromisedAndShownAsItIsPaid) {
+  settings().set(keys::unlocklevelhard, 4);
+  enterEmptyField({Mode::hard, 4});
+  const float gold = settings().get(keys::gold);
+  win();
+  EXPECT_EQ(settings().get(keys::gold), gold + 140);  // 4 × 10 + 100
+  EXPECT_TRUE(driver.shows("0  (+140)"));
+
+  driver.tap("InitUIPlayerControl.RePlay");
+  EXPECT_TRUE(driver.shows("+ 140 GOLD"));
+}
+
 TEST_F(Results, ADefeatPaysItsGoldButNoBonusStarOrNextLevel) {
   enterEmptyField();
   MenuControl::wincount = 4;
