@@ -31,6 +31,10 @@ int winGold(core::Level level) { return core::levelGoldBonus(level.number); }
 
 int winExperience(core::Level level) { return core::levelExperienceBonus(level.number); }
 
+float boostedExperience(float amount, float percent, float scale) {
+  return amount * (1 + percent / 100) * scale;
+}
+
 std::optional<int> gearKind(core::BaseRewardedEndGame::Rewared reward) {
   using enum core::BaseRewardedEndGame::Rewared;
   switch (reward) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/game_state.hpp"
+#include "core/numbers.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
@@ -32,6 +34,20 @@ constexpr std::array powerUps{
     PowerUp{&PowerUpControl::powerUpHealths, keys::powerupHealths, notice::noHealthPowerUp},
     PowerUp{&PowerUpControl::AutoPlay, keys::autoplay, notice::noAutoPlay},
 };
+
+/// The experience that a win of the level pays, with the boosts of the worn gear, the VIP tier and the map,
+/// which the battle applies to it.
+float paidExperience(core::Level level) {
+  using equipment::CreateGearControl;
+  const float gear =
+      CreateGearControl::getValueGear(CreateGearControl::GetWeaponChar(), CreateGearControl::GetHelmetChar(),
+                                      CreateGearControl::GetBodyChar(), CreateGearControl::GetRingChar(),
+                                      CreateGearControl::GetWingChar())
+          .Exp;
+  const float vip = core::GameStatesControl::Instance->vipCur->boostExp;
+  return boostedExperience(static_cast<float>(winExperience(level)), gear + vip,
+                           TowerBase::Instance->rewardOf(level).scaleExp);
+}
 
 }  // namespace
 
@@ -78,7 +94,7 @@ void PopUpSlLevelControl::activeObj(int index, const std::string& mode) {
 void PopUpSlLevelControl::showLevel(core::Level level) {
   txtLevel->setText("LEVEL " + levelLabel(level.number));
   goldreward->setText(fmt::format("+ {} GOLD", winGold(level)));
-  expreward->setText(fmt::format("+ {} EXP", winExperience(level)));
+  expreward->setText(fmt::format("+ {} EXP", core::truncate64(core::roundEven(paidExperience(level)))));
   textMission[1]->setText("Clear level within 120s.");
   textMission[2]->setText("Damage taken less than 15% max HP.");
   for (int star = 0; star < core::starsPerLevel; ++star) {
