@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/game_state.hpp"
+#include "core/loading_screen.hpp"
 #include "core/numbers.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -47,6 +48,18 @@ float paidExperience(core::Level level) {
   const float vip = core::GameStatesControl::Instance->vipCur->boostExp;
   return boostedExperience(static_cast<float>(winExperience(level)), gear + vip,
                            TowerBase::Instance->rewardOf(level).scaleExp);
+}
+
+/// Whether the loading screen is on its way into a level or a floor, the battles that the popup's play button
+/// starts.
+bool leavingForItsBattle(const platform::Settings& settings) {
+  if (!core::LoadingControl::Instance || !core::LoadingControl::Instance->object().active()) return false;
+  const std::string next = settings.get(keys::nextscenes);
+  if (next == core::scenes::tower) return true;
+  for (int world = 0; world < core::worldsPerMode; ++world) {
+    if (next == core::sceneName({.number = world * core::levelsPerWorld + 1})) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -137,6 +150,13 @@ void PopUpSlLevelControl::CanClePopUp() {
 void PopUpSlLevelControl::Close() {
   CanClePopUp();
   object().setActive(false);
+}
+
+void PopUpSlLevelControl::onDisable() {
+  // The power-ups go only with the battle that the play button has paid for. Any other way out, such as a
+  // panel that is closed over the popup or a trip to the store, leaves them unarmed, or the next hero to be
+  // made would spend them.
+  if (!leavingForItsBattle(settings())) CanClePopUp();
 }
 
 void PopUpSlLevelControl::toggle(std::size_t slot) {
