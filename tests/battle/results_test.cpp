@@ -213,5 +213,17 @@ TEST_F(Results, OnlyASetThatIsOnSaleIsOffered) {
   EXPECT_TRUE(driver.waitUntil([&] { return driver.shows("Do you want get Red Armor for Red set"); }));
 }
 
+TEST_F(Results, NextFromTheLastFloorWithAMapSaysAtOnceThatNoneIsAbove) {
+  constexpr auto noneAbove = "Endless mode are currently in development";
+  for (const auto& [floor, offers] : {std::pair{18, true}, {19, false}}) {
+    enterFloor(floor);
+    win();
+    driver.tap("InitUIPlayerControl.Next");
+    EXPECT_EQ(driver.shows(noneAbove), !offers) << floor;
+    EXPECT_EQ(driver.shows(fmt::format("TOWER {}", floor + 2)), offers) << floor;
+    EXPECT_EQ(driver.findControl("InitUIPlayerControl.Fight").has_value(), offers) << floor;
+  }
+}
+
 }  // namespace
 }  // namespace battle

@@ -15,6 +15,7 @@
 #include "core/tuning.hpp"
 #include "menus/goods.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/hub/notice.hpp"
 #include "menus/level_rules.hpp"
 #include "menus/level_start/level_popup.hpp"
 #include "menus/store/gear_offer.hpp"
@@ -196,7 +197,13 @@ void InitUIPlayerControl::RePlay(const std::string& /*screenOn*/) { offerBattle(
 
 void InitUIPlayerControl::Next() {
   constexpr core::Level lastOfAll{core::Mode::hellgate, core::levelsPerMode};
-  if (!inTower() && WaveInfo::Instace->level() == lastOfAll) return Home();
+  if (inTower()) {
+    // Above the last floor that has a map there is nothing to offer: say so now, not after a fight button.
+    if (!hasFloorAbove(settings().get(keys::selecttower)))
+      return menus::showNotice(menus::notice::towerInDevelopment);
+  } else if (WaveInfo::Instace->level() == lastOfAll) {
+    return Home();
+  }
   offerBattle(1);
 }
 
