@@ -1,5 +1,6 @@
 // The ways out of a battle.
 #include "battle/battle_manager.hpp"
+#include "battle/results/result_rules.hpp"
 #include "battle/waves/map_info.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "core/game_state.hpp"
@@ -54,7 +55,7 @@ void GameManager::RePlay() {
 }
 
 void GameManager::Next() {
-  if (inTower() && settings().get(keys::selecttower) >= core::builtTowerFloors - 1) {
+  if (inTower() && !hasFloorAbove(settings().get(keys::selecttower))) {
     return menus::showNotice(menus::notice::towerInDevelopment);
   }
   if (!affordsBattle()) return;

@@ -10,11 +10,9 @@ namespace menus {
 namespace {
 
 // By mode.
-constexpr std::array levelsBefore{0, 0, 30, 60, 90};
 constexpr std::array chestLevels{3, 10, 20, 35, 50};
 
 std::size_t indexOf(core::Mode mode) { return static_cast<std::size_t>(mode); }
-int rank(core::Level level) { return levelsBefore[indexOf(level.mode)] + level.number; }
 
 }  // namespace
 
@@ -28,9 +26,14 @@ core::Level wrapped(core::Level level) {
   return {core::modes[std::min(indexOf(level.mode) + 1, core::modes.size() - 1)], 1};
 }
 
-int winGold(core::Level level) { return core::levelGoldBonus(rank(level)); }
+// By the level's number within its mode, as the win pays it; the balance of every mode was struck on that.
+int winGold(core::Level level) { return core::levelGoldBonus(level.number); }
 
-int winExperience(core::Level level) { return core::levelExperienceBonus(rank(level)); }
+int winExperience(core::Level level) { return core::levelExperienceBonus(level.number); }
+
+float boostedExperience(float amount, float percent, float scale) {
+  return amount * (1 + percent / 100) * scale;
+}
 
 std::optional<int> gearKind(core::BaseRewardedEndGame::Rewared reward) {
   using enum core::BaseRewardedEndGame::Rewared;

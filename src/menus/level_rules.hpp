@@ -16,9 +16,12 @@ std::string levelLabel(int number);
 /// The level itself; one past a mode's end is the first of the next mode, or of the last mode again.
 core::Level wrapped(core::Level level);
 
-/// What a win pays, before any bonus.
+/// What a win pays on top of the battle's takings, before any boost.
 int winGold(core::Level level);
 int winExperience(core::Level level);
+/// Experience raised by a percent (the worn gear's and the VIP's together), then by the map's scale: what a
+/// battle pays for `amount`. Scales such as 1.3 leave it a hair below a whole number: show it rounded.
+float boostedExperience(float amount, float percent, float scale);
 
 /// The gear kind of a reward; none for one that is not gear.
 std::optional<int> gearKind(core::BaseRewardedEndGame::Rewared reward);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/hud/battle_display.hpp"
 #include "battle/results/tip.hpp"
 #include "core/tuning.hpp"
@@ -77,6 +79,36 @@ TEST_F(Results, AWinStoresMoreGoldThanItShowsAndAVideoMultipliesWhatItShows) {
 
   watchVideo("UIGearEndGame.ShowAds");
   EXPECT_FALSE(driver.shows("Free Item"));
+}
+
+// The popup before a level and the win panel's brackets tell of the bonus that the win pays.
+TEST_F(Results, TheLevelBonusIsPromisedAndShownAsItIsPaid) {
+  const struct {
+    core::Level level;
+    float vipExp;
+    int gold, experience;
+  } cases[]{// Hard 4: 4 × 10 + 100 gold, and 4² × 5 + 100 experience times its map's 1.3.
+            // Normal 20: 20² × 5 + 100 times the VIP's 1.1 and the map's 3.
+            {{Mode::hard, 4}, 0, 140, 234},
+            {{Mode::normal, 20}, 10, 300, 6930}};
+  core::VipInfo vip;
+  for (const auto& [level, vipExp, gold, experience] : cases) {
+    SCOPED_TRACE(core::levelName(level));
+    settings().set(keys::unlocklevel(level.mode), level.number);
+    enterEmptyField(level);
+    vip.boostExp = vipExp;
+    core::GameStatesControl::Instance->vipCur = &vip;
+    const float goldBefore = settings().get(keys::gold), expBefore = settings().get(keys::exp);
+    win();
+    EXPECT_EQ(settings().get(keys::gold), goldBefore + static_cast<float>(gold));
+    EXPECT_NEAR(settings().get(keys::exp), expBefore + static_cast<float>(experience), 0.01f);
+    EXPECT_TRUE(driver.shows(fmt::format("0  (+{})", gold)));
+    EXPECT_TRUE(driver.shows(fmt::format("0  (+{})", experience)));
+
+    driver.tap("InitUIPlayerControl.RePlay");
+    EXPECT_TRUE(driver.shows(fmt::format("+ {} GOLD", gold)));
+    EXPECT_TRUE(driver.shows(fmt::format("+ {} EXP", experience)));
+  }
 }
 
 TEST_F(Results, ADefeatPaysItsGoldButNoBonusStarOrNextLevel) {
@@ -179,6 +211,18 @@ TEST_F(Results, OnlyASetThatIsOnSaleIsOffered) {
   EXPECT_EQ(offersAfterWearing(12, "InitUIPlayerControl.Home"), 0);
   EXPECT_EQ(offersAfterWearing(8, "SaleInventoryIngame.Buy"), 1);
   EXPECT_TRUE(driver.waitUntil([&] { return driver.shows("Do you want get Red Armor for Red set"); }));
+}
+
+TEST_F(Results, NextFromTheLastFloorWithAMapSaysAtOnceThatNoneIsAbove) {
+  constexpr auto noneAbove = "Endless mode are currently in development";
+  for (const auto& [floor, offers] : {std::pair{18, true}, {19, false}}) {
+    enterFloor(floor);
+    win();
+    driver.tap("InitUIPlayerControl.Next");
+    EXPECT_EQ(driver.shows(noneAbove), !offers) << floor;
+    EXPECT_EQ(driver.shows(fmt::format("TOWER {}", floor + 2)), offers) << floor;
+    EXPECT_EQ(driver.findControl("InitUIPlayerControl.Fight").has_value(), offers) << floor;
+  }
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ TEST(LevelRules, LabelsAndPayFollowTheLevelPastTheEndOfAMode) {
     const char* label;
     int gold, experience;
   } cases[]{
-      {{Mode::god, 17}, "2-7", 870, 29745},    {{Mode::hard, 31}, "1-1", 710, 18705},
-      {{Mode::easy, 31}, "1-1", 110, 105},     {{Mode::hellgate, 31}, "1-1", 1010, 41505},
+      {{Mode::god, 17}, "2-7", 270, 1545},     {{Mode::hard, 31}, "1-1", 110, 105},
+      {{Mode::easy, 31}, "1-1", 110, 105},     {{Mode::hellgate, 31}, "1-1", 110, 105},
       {{Mode::normal, 20}, "2-10", 300, 2100}, {{Mode::normal, 21}, "3-1", 310, 2305},
   };
   for (const auto& [asked, label, gold, experience] : cases) {

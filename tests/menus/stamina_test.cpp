@@ -51,4 +51,23 @@ TEST_F(Stamina, TimeAwayIsCaughtUpButAClockSetBackTakesNothing) {
   EXPECT_EQ(save().get(keys::stamina), 55);
 }
 
+// A machine that sleeps through a battle wakes with the battle's clock where it was, and the wall's ahead.
+TEST_F(Stamina, MinutesThatTheWallClockRanAheadInABattleAreCounted) {
+  enter();
+  StaminaControl::Instance->changeStamina(StaminaControl::levelCost - StaminaControl::Instance->Stamina,
+                                          false);
+  driver.tap("MenuControl.Campain");
+  driver.tap("Land/level1");
+  driver.tap("SelectLevelControl.Play");
+  driver.waitForScene(core::sceneName({}));
+  EXPECT_EQ(StaminaControl::Instance->Stamina, 0);
+
+  driver.clock.advance(30min);
+  driver.step();
+  EXPECT_EQ(StaminaControl::Instance->Stamina, 30);
+  driver.wait(61);
+  revisit();
+  EXPECT_EQ(textOf("Wallet/Stamina/Amount"), "31");
+}
+
 }  // namespace

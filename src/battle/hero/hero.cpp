@@ -62,7 +62,9 @@ void PlayerControl::Init(int indexW, int indexH, int indexWing, engine::Vec3 Pos
   rbody->isKinematic = isLock;
   level = oldLevel = settings().get(keys::levelnv);
   GetInforPlayer();
-  spendPowerUps();
+  // Power-ups are armed for a fight of the player's own: the hero on show in the menu and the lent one of a
+  // tutorial or a try-out leave them for it.
+  if (!isLock && !core::inPractice()) spendPowerUps();
   _hp = hp;
   showHealth();
   changeKiem(indexW);

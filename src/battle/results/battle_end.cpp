@@ -15,6 +15,8 @@
 #include "core/tuning.hpp"
 #include "menus/goods.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/hub/notice.hpp"
+#include "menus/level_rules.hpp"
 #include "menus/level_start/level_popup.hpp"
 #include "menus/store/gear_offer.hpp"
 #include "menus/tour/menu_tour.hpp"
@@ -40,6 +42,15 @@ float lootedGold(const Settings& settings, float morePercent = 0) {
 /// The panels show the gold without the VIP's share.
 float paidGold(const Settings& settings) {
   return lootedGold(settings, GameStatesControl::Instance->vipCur->increaseGold);
+}
+
+/// What the battle's experience comes to: `GameManager::ChangeExp` raises it by the worn gear's and the VIP's
+/// percent and by the map's scale.
+float boostedExperience(float amount) {
+  const float percent = PlayerControl::Instance->rtValue.Exp + GameStatesControl::Instance->vipCur->boostExp;
+  const core::BaseRewardedEndGame* map =
+      WaveManager::Instance ? WaveManager::Instance->rewaredNormal : nullptr;
+  return menus::boostedExperience(amount, percent, map ? map->scaleExp : 1);
 }
 
 int secondsRun() { return WaveManager::Instance ? WaveManager::Instance->secondsRun() : 0; }
@@ -101,15 +112,18 @@ void InitUIPlayerControl::WinCall() {
   const WaveInfo& map = *WaveInfo::Instace;
 
   Stars stars{true, hero.DamageTaken >= 0, hero.DamageTaken2 >= 0};
+  int goldBonus = 0;
   if (const std::optional<core::Level> level = map.level(); level && !inTower()) {
     countWinInARow(settings(), map.mapName);
     stars = storeStars(settings(), *level);
-    const auto bonus = static_cast<float>(core::levelGoldBonus(level->number));
-    menus::grant(*this, menus::Goods::gold, paidGold(settings()) + bonus);
+    goldBonus = core::levelGoldBonus(level->number);
+    menus::grant(*this, menus::Goods::gold, paidGold(settings()) + static_cast<float>(goldBonus));
     advanceCampaign(settings(), *level);
   }
   win->Init(stars, core::truncate64(battle.exp), core::truncate64(lootedGold(settings())), secondsRun());
-  battle.ChangeExp(static_cast<float>(core::levelExperienceBonus(map.indexMap)), true);
+  const auto expBonus = static_cast<float>(core::levelExperienceBonus(map.indexMap));
+  win->showLevelBonus(goldBonus, core::truncate64(core::roundEven(boostedExperience(expBonus))));
+  battle.ChangeExp(expBonus, true);
   recordPlay(settings(), time());
   if (settings().get(keys::ftur) == menus::tour::battlePending)
     menus::TutorialMenu::open(object()).Init(false);
@@ -183,7 +197,13 @@ void InitUIPlayerControl::RePlay(const std::string& /*screenOn*/) { offerBattle(
 
 void InitUIPlayerControl::Next() {
   constexpr core::Level lastOfAll{core::Mode::hellgate, core::levelsPerMode};
-  if (!inTower() && WaveInfo::Instace->level() == lastOfAll) return Home();
+  if (inTower()) {
+    // Above the last floor that has a map there is nothing to offer: say so now, not after a fight button.
+    if (!hasFloorAbove(settings().get(keys::selecttower)))
+      return menus::showNotice(menus::notice::towerInDevelopment);
+  } else if (WaveInfo::Instace->level() == lastOfAll) {
+    return Home();
+  }
   offerBattle(1);
 }
 

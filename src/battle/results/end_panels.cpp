@@ -8,7 +8,6 @@
 #include "battle/hud/display_texts.hpp"
 #include "battle/results/gear_slot.hpp"
 #include "battle/results/level_up_panel.hpp"
-#include "battle/waves/map_info.hpp"
 #include "battle/waves/wave_manager.hpp"
 #include "core/analytics.hpp"
 #include "core/game_state.hpp"
@@ -188,13 +187,18 @@ void winUiControl::showMoreExp() {
   expAnim->play("run");
 }
 
-void winUiControl::onUpdate() {
-  const int level = WaveInfo::Instace->indexMap;
-  if (isChangeGold) isChangeGold = countUp(goldLine, curGold, gold, core::levelGoldBonus(level));
-  if (isChangeExp) isChangeExp = countUp(expLine, curExp, exp, core::levelExperienceBonus(level));
+void winUiControl::showLevelBonus(std::int64_t gold, std::int64_t experience) {
+  goldBonus_ = gold;
+  expBonus_ = experience;
 }
 
-bool winUiControl::countUp(std::size_t line, double& shown, std::int64_t total, int levelBonus) const {
+void winUiControl::onUpdate() {
+  if (isChangeGold) isChangeGold = countUp(goldLine, curGold, gold, goldBonus_);
+  if (isChangeExp) isChangeExp = countUp(expLine, curExp, exp, expBonus_);
+}
+
+bool winUiControl::countUp(std::size_t line, double& shown, std::int64_t total,
+                           std::int64_t levelBonus) const {
   const double missing = static_cast<double>(total) - shown;
   shown += missing / 2;
   // Halving alone need never arrive.

@@ -68,6 +68,8 @@ class winUiControl final : public EndPanel {
   static void describe(engine::Type<winUiControl>& type);
 
   void Init(const Stars& completemission, std::int64_t expEarned, std::int64_t goldEarned, int time);
+  /// What the level pays on top, as it is paid: shown in brackets once the counting has arrived.
+  void showLevelBonus(std::int64_t gold, std::int64_t experience);
   /// The panel has come in: shows the stars, and pays those of the tower.
   void ActiveStar();
   /// Starts the counting.
@@ -83,7 +85,7 @@ class winUiControl final : public EndPanel {
   void showMoreExp() override;
 
   /// Moves `shown` one step towards `total`. False once it has arrived.
-  bool countUp(std::size_t line, double& shown, std::int64_t total, int levelBonus) const;
+  bool countUp(std::size_t line, double& shown, std::int64_t total, std::int64_t levelBonus) const;
   void payFloor();
   /// False if the player has no room for it.
   bool pay(const menus::RewaredTower& reward) const;
@@ -97,6 +99,7 @@ class winUiControl final : public EndPanel {
 
   Stars complMiss{};               ///< The missions that are met.
   double curGold = 0, curExp = 0;  ///< How far the counting has come.
+  std::int64_t goldBonus_ = 0, expBonus_ = 0;
   bool isChangeGold = false, isChangeExp = false;
 };
 

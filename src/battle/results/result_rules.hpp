@@ -21,6 +21,9 @@ std::optional<core::Level> levelAfter(core::Level won);
 /// Whether a win opens `next`, given the highest open level of its own mode and of the mode of `next`.
 bool opensLevel(core::Level won, core::Level next, int highestOpen, int highestOpenOfNext);
 
+/// Whether the tower has a map for the floor above `floor` (from 0).
+constexpr bool hasFloorAbove(int floor) { return floor + 1 < core::builtTowerFloors; }
+
 /// Whether the store has a product for the pieces of a gear set.
 constexpr bool isSetOnSale(int set) { return set >= 0 && set <= 2; }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/game_state.hpp"
+#include "core/loading_screen.hpp"
+#include "core/numbers.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
@@ -32,6 +35,32 @@ constexpr std::array powerUps{
     PowerUp{&PowerUpControl::powerUpHealths, keys::powerupHealths, notice::noHealthPowerUp},
     PowerUp{&PowerUpControl::AutoPlay, keys::autoplay, notice::noAutoPlay},
 };
+
+/// The experience that a win of the level pays, with the boosts of the worn gear, the VIP tier and the map,
+/// which the battle applies to it.
+float paidExperience(core::Level level) {
+  using equipment::CreateGearControl;
+  const float gear =
+      CreateGearControl::getValueGear(CreateGearControl::GetWeaponChar(), CreateGearControl::GetHelmetChar(),
+                                      CreateGearControl::GetBodyChar(), CreateGearControl::GetRingChar(),
+                                      CreateGearControl::GetWingChar())
+          .Exp;
+  const float vip = core::GameStatesControl::Instance->vipCur->boostExp;
+  return boostedExperience(static_cast<float>(winExperience(level)), gear + vip,
+                           TowerBase::Instance->rewardOf(level).scaleExp);
+}
+
+/// Whether the loading screen is on its way into a level or a floor, the battles that the popup's play button
+/// starts.
+bool leavingForItsBattle(const platform::Settings& settings) {
+  if (!core::LoadingControl::Instance || !core::LoadingControl::Instance->object().active()) return false;
+  const std::string next = settings.get(keys::nextscenes);
+  if (next == core::scenes::tower) return true;
+  for (int world = 0; world < core::worldsPerMode; ++world) {
+    if (next == core::sceneName({.number = world * core::levelsPerWorld + 1})) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -78,7 +107,7 @@ void PopUpSlLevelControl::activeObj(int index, const std::string& mode) {
 void PopUpSlLevelControl::showLevel(core::Level level) {
   txtLevel->setText("LEVEL " + levelLabel(level.number));
   goldreward->setText(fmt::format("+ {} GOLD", winGold(level)));
-  expreward->setText(fmt::format("+ {} EXP", winExperience(level)));
+  expreward->setText(fmt::format("+ {} EXP", core::truncate64(core::roundEven(paidExperience(level)))));
   textMission[1]->setText("Clear level within 120s.");
   textMission[2]->setText("Damage taken less than 15% max HP.");
   for (int star = 0; star < core::starsPerLevel; ++star) {
@@ -121,6 +150,13 @@ void PopUpSlLevelControl::CanClePopUp() {
 void PopUpSlLevelControl::Close() {
   CanClePopUp();
   object().setActive(false);
+}
+
+void PopUpSlLevelControl::onDisable() {
+  // The power-ups go only with the battle that the play button has paid for. Any other way out, such as a
+  // panel that is closed over the popup or a trip to the store, leaves them unarmed, or the next hero to be
+  // made would spend them.
+  if (!leavingForItsBattle(settings())) CanClePopUp();
 }
 
 void PopUpSlLevelControl::toggle(std::size_t slot) {

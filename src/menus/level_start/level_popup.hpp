@@ -58,6 +58,7 @@ class PopUpSlLevelControl final : public core::Behaviour {
   template <class T>
   using PerPowerUp = std::array<engine::Ref<T>, powerUpCount>;
 
+  void onDisable() override;
   void showLevel(core::Level level);
   void showFloor(int floor);
   void showStar(std::size_t star, bool earned);

@@ -45,6 +45,12 @@ void StaminaControl::onCreate() {
 }
 
 void StaminaControl::onUpdate() {
+  // The wall clock is what stamina waits for. When it has run a minute ahead of the game's own time (the
+  // machine slept, or the clock was set forward), those minutes are paid at once; the game's minute goes on
+  // paying where the wall clock was set back, which takes nothing away.
+  if (const auto away = core::truncate64(core::secondsBetween(lastPoint_, wallTime()));
+      away >= secondsPerPoint)
+    return payFor(away);
   if (secondsToNextPoint() > engine::Time::tolerance) return;
   changeStamina(1, false);
   startMinute(0);
@@ -58,17 +64,19 @@ void StaminaControl::catchUp() {
   const auto lastPoint = core::parseDate(settings().get(keys::TimeStamina), core::Zone::utc);
   Stamina = lastPoint ? core::truncate(settings().get(keys::stamina)) : cap;
   // A clock that was set back takes nothing away.
-  const std::int64_t away =
-      lastPoint ? core::truncate64(std::max(0.0, core::secondsBetween(*lastPoint, wallTime()))) : 0;
-  const std::int64_t wholePoints = away / secondsPerPoint;
+  payFor(lastPoint ? core::truncate64(std::max(0.0, core::secondsBetween(*lastPoint, wallTime()))) : 0);
+}
+
+void StaminaControl::payFor(std::int64_t secondsAway) {
+  const std::int64_t wholePoints = secondsAway / secondsPerPoint;
   changeStamina(core::truncate(static_cast<double>(wholePoints)), false);
-  startMinute(static_cast<int>(away % secondsPerPoint));
+  startMinute(static_cast<int>(secondsAway % secondsPerPoint));
 }
 
 void StaminaControl::startMinute(int secondsGone) {
   CurrentTime = time().unscaledNow() + secondsPerPoint - secondsGone;
-  settings().set(keys::TimeStamina,
-                 core::dateText(wallTime() - std::chrono::seconds{secondsGone}, core::Zone::utc));
+  lastPoint_ = wallTime() - std::chrono::seconds{secondsGone};
+  settings().set(keys::TimeStamina, core::dateText(lastPoint_, core::Zone::utc));
 }
 
 void freePackStamina::describe(engine::Type<freePackStamina>& type) {

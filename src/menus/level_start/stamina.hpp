@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/behaviour.hpp"
 
 namespace engine {
@@ -30,9 +32,12 @@ class StaminaControl final : public core::Behaviour {
   void onUpdate() override;
   void onApplicationPause(bool paused) override;
   void catchUp();
+  /// Pays a point for each whole minute of `secondsAway`, and starts the part minute that is left.
+  void payFor(std::int64_t secondsAway);
   void startMinute(int secondsGone);
 
-  double CurrentTime = 0;  ///< The unscaled time of the next point.
+  double CurrentTime = 0;          ///< The unscaled time of the next point.
+  platform::TimePoint lastPoint_;  ///< The wall time that the points paid reach, as "TimeStamina" holds it.
 };
 
 /// The label that counts down to the next point of stamina.
