@@ -1,5 +1,6 @@
 #include "server/service.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -44,7 +45,7 @@ class Served : public testing::Test {
   std::vector<std::vector<sql::Row>> tables() const {
     sql::Database database(folder / "service.db");
     return {database.run("SELECT * FROM users"), database.run("SELECT * FROM sessions"),
-            database.run("SELECT * FROM documents")};
+            database.run("SELECT * FROM documents"), database.run("SELECT * FROM sign_in_attempts")};
   }
 
   support::TemporaryFolder folder;
@@ -103,21 +104,60 @@ TEST_F(Served, HeadersCannotLiftTheSizeLimitOrEndTheServer) {
   EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001"}}).status, 200);
 }
 
-TEST_F(Served, GuessingPausesAnAccountEvenWhenTheGuessesComeAtOnce) {
-  const auto signIn = [&](const std::string& password, std::chrono::seconds time) {
-    return service
-        .handle({"POST", "/v1/session", "", credential("ada@example.org", password),
-                 std::chrono::sys_seconds{time}})
-        .status;
+TEST_F(Served, GuessingPausesTheGuesserEvenWhenTheGuessesComeAtOnceButNotTheOwnerElsewhere) {
+  const auto signIn = [&](const std::string& password, std::chrono::seconds time,
+                          const std::string& address) {
+    return service.handle({"POST", "/v1/session", "", credential("ADA@example.org", password),
+                           std::chrono::sys_seconds{time}, address});
   };
-  std::vector<std::future<int>> guesses;
-  for (int guess = 0; guess < 8; ++guess)
-    guesses.push_back(std::async(std::launch::async, signIn, "guess", 0s));
-  std::map<int, int> statuses;
-  for (auto& guess : guesses) ++statuses[guess.get()];
-  EXPECT_EQ(statuses, (std::map<int, int>{{401, 5}, {429, 3}}));
-  EXPECT_EQ(signIn("long enough", 4min), 429);
-  EXPECT_EQ(signIn("long enough", 5min), 200);
+  for (const std::string guesser : {"", "127.0.0.2"}) {
+    SCOPED_TRACE(guesser);
+    std::vector<std::future<Response>> guesses;
+    for (int guess = 0; guess < 8; ++guess)
+      guesses.push_back(std::async(std::launch::async, signIn, "guess", 0s, guesser));
+    std::map<int, int> statuses;
+    for (auto& guess : guesses) ++statuses[guess.get().status];
+    EXPECT_EQ(statuses, (std::map<int, int>{{401, 5}, {429, 3}}));
+    EXPECT_EQ(signIn("long enough", 4min, guesser).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(signIn("long enough", 4min, "127.0.0.3").status, 200);
+    EXPECT_EQ(signIn("long enough", 4min, "127.0.0.3").status, 200);
+    EXPECT_EQ(signIn("long enough", 5min, guesser).status, 200);
+  }
+}
+
+TEST_F(Served, OneAddressMakesOnlySoManyAccountsAndTriesOnlySoManySignIns) {
+  const std::chrono::sys_seconds now =
+      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  int made = 0;
+  const auto make = [&](const std::string& address, std::chrono::seconds later = 0s) {
+    // Guests and email accounts draw on one allowance.
+    const std::string body = ++made % 2 ? "" : credential(fmt::format("player{}@example.org", made));
+    return service.handle({"POST", made % 2 ? "/v1/guests" : "/v1/accounts", "", body, now + later, address});
+  };
+  const auto signIn = [&](const std::string& address, std::chrono::seconds later = 0s) {
+    return service.handle(
+        {"POST", "/v1/session", "", credential("nobody@example.org"), now + later, address});
+  };
+  const struct {
+    const char* name;
+    std::function<Response(const std::string&, std::chrono::seconds)> attempt;
+    int allowed, status;
+    std::chrono::seconds refill;
+  } cases[] = {
+      {"accounts", make, 10, 200, 6min},
+      {"sign-ins", signIn, 30, 404, 10s},
+  };
+  for (const auto& [name, attempt, allowed, status, refill] : cases) {
+    SCOPED_TRACE(name);
+    for (int time = 0; time < allowed; ++time) ASSERT_EQ(attempt("127.0.0.2", 0s).status, status);
+    EXPECT_EQ(attempt("127.0.0.2", 0s).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(attempt("127.0.0.2", refill - 1s).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(attempt("127.0.0.3", 0s).status, status);
+    EXPECT_EQ(attempt("127.0.0.2", refill).status, status);
+    EXPECT_EQ(attempt("127.0.0.2", refill).body, refusal(tooManyRequests).body);
+    // What the device asks its own embedded service comes from no address.
+    for (int time = 0; time <= allowed; ++time) ASSERT_EQ(attempt("", 0s).status, status);
+  }
 }
 
 TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
