@@ -1,5 +1,7 @@
 #include "server/service.hpp"
 
+#include "server/case_folding.hpp"
+
 namespace server {
 namespace {
 
@@ -21,8 +23,9 @@ constexpr const char* schema[] = {
     "PRAGMA synchronous = FULL",
     "PRAGMA foreign_keys = ON",
     "PRAGMA secure_delete = ON",
+    // The email as it was given, and as accounts are found: with its case folded.
     R"(CREATE TABLE IF NOT EXISTS users (
-         id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT))",
+         id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT, folded_email TEXT))",
     R"(CREATE TABLE IF NOT EXISTS sign_in_attempts (
          user TEXT NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,
          attempts INTEGER NOT NULL DEFAULT 0, last_attempt INTEGER NOT NULL DEFAULT 0,
@@ -60,6 +63,21 @@ Fields done() { return {{"done", 1}}; }
 Service::Service(const std::filesystem::path& file)
     : database_(file), accountsMade_(newAccounts), signInsTried_(signIns) {
   for (const char* statement : schema) database_.run(statement);
+  foldStoredEmails();
+}
+
+/// Files from before were searched with ASCII letters folded alone, and keep emails as they were given.
+void Service::foldStoredEmails() {
+  if (database_.run("SELECT 1 FROM pragma_table_info('users') WHERE name = 'folded_email'").empty())
+    database_.run("ALTER TABLE users ADD COLUMN folded_email TEXT");
+  database_.transaction([&] {
+    for (const sql::Row& row :
+         database_.run("SELECT id, email FROM users WHERE email IS NOT NULL AND folded_email IS NULL")) {
+      database_.run("UPDATE users SET folded_email = ? WHERE id = ?", {foldCase(text(row[1])), row[0]});
+    }
+  });
+  // Not unique: two old accounts may have emails that only the new folding makes one. Each keeps its own.
+  database_.run("CREATE INDEX IF NOT EXISTS users_by_folded_email ON users (folded_email)");
 }
 
 template <class Work>
@@ -123,8 +141,8 @@ Fields Service::createAccount(const Request& request) {
   return atomically([&] {
     require(!isTaken(credential.email), ErrorCode::emailAlreadyInUse);
     const std::string id = randomText(idBytes);
-    database_.run("INSERT INTO users (id, email, password_hash) VALUES (?, ?, ?)",
-                  {id, credential.email, hash});
+    database_.run("INSERT INTO users (id, email, password_hash, folded_email) VALUES (?, ?, ?, ?)",
+                  {id, credential.email, hash, foldCase(credential.email)});
     return startSession(id);
   });
 }
@@ -147,7 +165,8 @@ Fields Service::link(const Request& request) {
   const std::string hash = hasher_.hash(credential.password);
   return atomically([&] {
     const std::string id = linkableGuest(request, credential.email);
-    database_.run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", {credential.email, hash, id});
+    database_.run("UPDATE users SET email = ?, password_hash = ?, folded_email = ? WHERE id = ?",
+                  {credential.email, hash, foldCase(credential.email), id});
     return Fields{{"id", id}, {"email", credential.email}, {"token", request.token}};
   });
 }
@@ -238,7 +257,7 @@ std::string Service::linkableGuest(const Request& request, const std::string& em
 }
 
 bool Service::isTaken(const std::string& email) {
-  return !database_.run("SELECT 1 FROM users WHERE email = ?", {email}).empty();
+  return !database_.run("SELECT 1 FROM users WHERE folded_email = ?", {foldCase(email)}).empty();
 }
 
 void Service::allow(AllowanceLedger& ledger, const Request& request) {
@@ -249,7 +268,10 @@ void Service::allow(AllowanceLedger& ledger, const Request& request) {
 
 /// Gives the user's id and hash. An attempt counts before it is checked, so guesses sent at once all count.
 sql::Row Service::countAttempt(const std::string& email, const Request& request) {
-  auto users = database_.run("SELECT id, password_hash FROM users WHERE email = ?", {email});
+  // Of two old accounts that folding makes one, the email spelt as it was stored finds its own.
+  auto users = database_.run(
+      "SELECT id, password_hash FROM users WHERE folded_email = ? ORDER BY email = ? DESC LIMIT 1",
+      {foldCase(email), email});
   require(!users.empty(), ErrorCode::userNotFound);
   const sql::Value& id = users[0][0];
   const std::int64_t now = request.time.time_since_epoch().count();

@@ -38,6 +38,7 @@ class Service {
   Fields deleteDocument(const Request& request);
   Fields readSettings(const Request& request);
 
+  void foldStoredEmails();
   static Credential credentialOf(const Request& request);
   static Credential newCredentialOf(const Request& request);
 

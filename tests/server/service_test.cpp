@@ -7,6 +7,7 @@
 #include <future>
 
 #include "platform/storage/files.hpp"
+#include "server/case_folding.hpp"
 #include "server/http_server.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -160,6 +161,57 @@ TEST_F(Served, OneAddressMakesOnlySoManyAccountsAndTriesOnlySoManySignIns) {
   }
 }
 
+TEST_F(Served, EmailsThatDifferOnlyInCaseAreOneAccount) {
+  const Session ulla = start("/v1/accounts", credential("ÜLLA@Example.org"));
+  const Session guest = start("/v1/guests");
+  EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential("ülla@example.ORG")}).body,
+            refusal(emailAlreadyInUse).body);
+  EXPECT_EQ(
+      service.handle({"PUT", "/v1/account/credential", guest.token, credential("üllA@example.org")}).body,
+      refusal(credentialAlreadyInUse).body);
+  const auto session =
+      decode(service.handle({"POST", "/v1/session", "", credential("üLLa@EXAMPLE.org")}).body);
+  ASSERT_TRUE(session);
+  EXPECT_EQ("/v1/documents/users/" + std::get<std::string>(session->at("id")), ulla.document);
+  EXPECT_EQ(std::get<std::string>(session->at("email")), "ÜLLA@Example.org");
+}
+
+TEST(StoredAccounts, EmailsStoredBeforeAreFoundInAnyCase) {
+  const support::TemporaryFolder folder;
+  {
+    // The users of a file from before, which found emails with ASCII letters folded alone.
+    sql::Database old(folder / "service.db");
+    old.run(R"(CREATE TABLE users (
+                 id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT,
+                 attempts INTEGER NOT NULL DEFAULT 0, last_attempt INTEGER NOT NULL DEFAULT 0))");
+    PasswordHasher hasher;
+    const std::pair<const char*, const char*> users[] = {{"Ü@example.org", "first password"},
+                                                         {"Ö@example.org", "second password"},
+                                                         {"ö@example.org", "third one"}};
+    for (const auto& [email, password] : users)
+      old.run("INSERT INTO users (id, email, password_hash) VALUES (?, ?, ?)",
+              {email, email, hasher.hash(password)});
+  }
+  Service service(folder / "service.db");
+  const struct {
+    const char *email, *password, *id;
+  } signIns[] = {
+      {"ü@example.org", "first password", "Ü@example.org"},
+      {"Ü@EXAMPLE.org", "first password", "Ü@example.org"},
+      {"Ö@example.org", "second password", "Ö@example.org"},
+      {"ö@example.org", "third one", "ö@example.org"},
+  };
+  for (const auto& [email, password, id] : signIns) {
+    SCOPED_TRACE(email);
+    const auto session =
+        decode(service.handle({"POST", "/v1/session", "", credential(email, password)}).body);
+    ASSERT_TRUE(session && session->contains("id"));
+    EXPECT_EQ(std::get<std::string>(session->at("id")), id);
+  }
+  EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential("ü@Example.org")}).body,
+            refusal(emailAlreadyInUse).body);
+}
+
 TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
   const std::string stored = platform::readFile(folder / "service.db").value() +
                              platform::readFile(folder / "service.db-wal").value();
@@ -169,6 +221,27 @@ TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
 
   ASSERT_EQ(send({"DELETE", "/v1/account", ada.token}).status, 200);
   EXPECT_THAT(tables(), testing::Each(testing::IsEmpty()));
+}
+
+TEST(Credentials, CaseIsFoldedInTheScriptsOfEmails) {
+  const std::pair<std::string, std::string> foldings[] = {
+      {"Ü@Example.ORG", "ü@example.org"},
+      {"ÀÉÎÕÜÞ", "àéîõüþ"},
+      {"ŁÓDŹ ĲŸ", "łódź ĳÿ"},
+      {"ǄǅǆǱ", "ǆǆǆǳ"},
+      {"ΣΊΣΥΦΟΣ ς", "σίσυφοσ σ"},
+      {"ЁЖИК МОСКВА Ӂ", "ёжик москва ӂ"},
+      {"ԱՐՓԻ", "արփի"},
+      {"ẞ Ạ Ỹ", "ß ạ ỹ"},
+      {"\u212a \u212b \u2126 Ⅻ Ⓐ µ ſ", "k å ω ⅻ ⓐ μ s"},
+      {"ＡＢ", "ａｂ"},
+      {"ß 日本 🗡 ǉ", "ß 日本 🗡 ǉ"},
+      {"A\xff\xc3"
+       "B\xed\xa0\x80",
+       "a\xff\xc3"
+       "b\xed\xa0\x80"},
+  };
+  for (const auto& [text, folded] : foldings) EXPECT_EQ(foldCase(text), folded) << text;
 }
 
 TEST(Credentials, EmailsAndPasswordsAreJudgedByTheirShape) {
