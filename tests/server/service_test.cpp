@@ -101,8 +101,12 @@ TEST_F(Served, RefusedRequestsChangeNothing) {
 TEST_F(Served, HeadersCannotLiftTheSizeLimitOrEndTheServer) {
   EXPECT_EQ(send({"POST", "/v1/guests"}, {{"Transfer-Encoding", "chunked"}}).status, 400);
   EXPECT_EQ(send({"POST", "/v1/guests"}, {{"Content-Encoding", "gzip"}}).status, 400);
-  EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001,x"}}).status, 400);
-  EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001"}}).status, 200);
+  // Ranges are not served: an answer is always whole, however its Range is written.
+  for (const char* range : {"bytes=0-1,9000-9001,x", "bytes=0-1,9000-9001"}) {
+    const Response whole = send({"GET", "/v1/settings"}, {{"Range", range}});
+    EXPECT_EQ(whole.status, 200) << range;
+    EXPECT_EQ(whole.body, "{}") << range;
+  }
 }
 
 TEST_F(Served, GuessingPausesTheGuesserEvenWhenTheGuessesComeAtOnceButNotTheOwnerElsewhere) {
