@@ -1,95 +1,352 @@
 #include "server/http_server.hpp"
 
 #include <fmt/core.h>
-#include <httplib.h>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace server {
 namespace {
 
-using Routing = httplib::Server::HandlerResponse;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using Failure = boost::system::error_code;
 
+/// Handlers wait for the database and for a turn to hash a password, so they need more threads than cores.
 constexpr std::size_t workerCount = 32;
+/// Waiting connections cost the network threads nearly nothing.
+constexpr int networkThreadCount = 2;
+constexpr std::size_t largestHead = 8 * 1024;
+constexpr std::size_t longestPath = 200;
+/// How long the rest of a refused request may still arrive, so that the client reads the refusal before the
+/// connection closes: closing on unread bytes would reset it and lose the answer.
+constexpr std::chrono::seconds lingering{2};
+/// Descriptors that connections leave to the database and the listener.
+constexpr rlim_t keptDescriptors = 64;
 
-void answer(httplib::Response& out, const Response& response) {
-  out.status = response.status;
-  out.set_header("Cache-Control", "no-store");
-  out.set_content(response.body, "application/json");
+std::string textOf(beast::string_view text) { return {text.data(), text.size()}; }
+
+/// What the limits count as one address: an IPv4 address, or the /64 network that one IPv6 household gets.
+std::string addressOf(const asio::ip::address& address) {
+  if (address.is_v4()) return address.to_string();
+  const asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  auto bytes = v6.to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-/// The library limits only a body whose plain length is announced, so no other is read.
-Routing screen(const httplib::Request& in, httplib::Response& out) {
-  // It also throws, where nothing catches, at a range beyond the end of an answer.
-  const_cast<httplib::Request&>(in).ranges.clear();
-  const bool bodiless = in.method == "GET" || in.method == "DELETE";
-  const bool encoded = in.has_header("Transfer-Encoding") || in.has_header("Content-Encoding");
-  if (!encoded && (bodiless || in.has_header("Content-Length"))) return Routing::Unhandled;
-  answer(out, refusal(ErrorCode::malformedRequest));
-  return Routing::Handled;
-}
+/// Counts the open connections, from each address and in all.
+class Admission {
+ public:
+  /// Held by a connection for as long as it is open.
+  class Ticket {
+   public:
+    Ticket(Admission& admission, std::string address)
+        : admission_(&admission), address_(std::move(address)) {}
+    Ticket(Ticket&& other) noexcept
+        : admission_(std::exchange(other.admission_, nullptr)), address_(std::move(other.address_)) {}
+    Ticket& operator=(Ticket&&) = delete;
+    ~Ticket() {
+      if (admission_) admission_->leave(address_);
+    }
 
-/// Gives the library's own refusals a body like ours.
-void explain(const httplib::Request& in, httplib::Response& out) {
-  const_cast<httplib::Request&>(in).ranges.clear();
-  if (out.body.empty())
-    answer(out, refusal(out.status == 413 ? ErrorCode::tooLarge : ErrorCode::malformedRequest));
-}
+   private:
+    Admission* admission_;
+    std::string address_;
+  };
 
-Request requestOf(const httplib::Request& in) {
-  constexpr std::string_view bearer = "Bearer ";
-  const std::string authorization = in.get_header_value("Authorization");
-  return {in.method, in.path, authorization.starts_with(bearer) ? authorization.substr(bearer.size()) : "",
-          in.body, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())};
-}
+  Admission(int perAddress, std::size_t inAll) : perAddress_(perAddress), inAll_(inAll) {}
 
-std::unique_ptr<httplib::Server> makeServer(const HttpServer::Options& options) {
-  if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-  if (!server->is_valid()) throw std::runtime_error("the certificate or its key cannot be used");
-  SSL_CTX_set_min_proto_version(server->ssl_context(), TLS1_2_VERSION);
-  return server;
-}
-
-/// Gives the port.
-int bind(httplib::Server& server, const HttpServer::Options& options) {
-  // The library's default would let a second server share the port unnoticed.
-  server.set_socket_options([](int socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;
-  if (port < 0 || (options.port != 0 && !server.bind_to_port(options.host, port))) {
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+  std::optional<Ticket> enter(const std::string& address) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = open_.find(address);
+    if (total_ >= inAll_ || (found != open_.end() && found->second >= perAddress_)) return std::nullopt;
+    ++open_[address];
+    ++total_;
+    return Ticket(*this, address);
   }
-  return port;
+
+ private:
+  void leave(const std::string& address) {
+    const std::scoped_lock lock(mutex_);
+    if (--open_[address] == 0) open_.erase(address);
+    --total_;
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, int, std::less<>> open_;
+  std::size_t total_ = 0;
+  const int perAddress_;
+  const std::size_t inAll_;
+};
+
+std::size_t descriptorsForConnections() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return limit.rlim_cur > 2 * keptDescriptors ? limit.rlim_cur - keptDescriptors : keptDescriptors;
 }
+
+std::optional<asio::ssl::context> tlsOf(const HttpServer::Options& options) try {
+  if (options.certificate.empty()) return std::nullopt;
+  std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
+  tls->use_certificate_chain_file(options.certificate.string());
+  tls->use_private_key_file(options.key.string(), asio::ssl::context::pem);
+  SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+  return tls;
+} catch (const boost::system::system_error&) {
+  throw std::runtime_error("the certificate or its key cannot be used");
+}
+
+/// What every connection shares. The order matters: the workers go first, with the connections they still
+/// hold, while the network they belong to is there.
+struct Core {
+  Core(const HttpServer::Options& options, HttpServer::Handler handler)
+      : admission(options.connectionsPerAddress, descriptorsForConnections()),
+        options(options),
+        handler(std::move(handler)),
+        tls(tlsOf(options)) {}
+
+  Response answer(const Request& request) const try {
+    return handler(request);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "A request failed: {}\n", failure.what());
+    return refusal(ErrorCode::internal);
+  }
+
+  Admission admission;
+  const HttpServer::Options options;
+  const HttpServer::Handler handler;
+  std::optional<asio::ssl::context> tls;
+  asio::io_context network{networkThreadCount};
+  asio::thread_pool workers{workerCount};
+};
+
+Request requestOf(const http::request<http::string_body>& in, std::string address) {
+  constexpr std::string_view bearer = "Bearer ";
+  const std::string authorization = textOf(in[http::field::authorization]);
+  const std::string target = textOf(in.target());
+  return {textOf(in.method_string()),
+          target.substr(0, target.find('?')),
+          authorization.starts_with(bearer) ? authorization.substr(bearer.size()) : "",
+          in.body(),
+          std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+          std::move(address)};
+}
+
+/// A failure of the request's own making, which is answered; any other just closes the connection.
+std::optional<ErrorCode> refusalOf(const Failure& failure) {
+  if (failure == http::error::body_limit) return ErrorCode::tooLarge;
+  const bool ended = failure == http::error::end_of_stream || failure == http::error::partial_message;
+  if (!ended && failure.category() == make_error_code(http::error::bad_target).category())
+    return ErrorCode::malformedRequest;
+  return std::nullopt;
+}
+
+using PlainStream = beast::tcp_stream;
+using SecureStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// One connection: reads a request on the network threads, has a worker answer it, writes the answer, closes.
+template <class Stream>
+class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+ public:
+  Exchange(Core& core, Admission::Ticket ticket, Stream stream, std::string address)
+      : core_(core), ticket_(std::move(ticket)), stream_(std::move(stream)), address_(std::move(address)) {}
+
+  void start() {
+    tcp().expires_after(core_.options.deadline);
+    if constexpr (std::is_same_v<Stream, SecureStream>) {
+      stream_.async_handshake(asio::ssl::stream_base::server,
+                              [self = this->shared_from_this()](Failure failure) {
+                                if (!failure) self->readHead();
+                              });
+    } else {
+      readHead();
+    }
+  }
+
+ private:
+  beast::tcp_stream& tcp() { return beast::get_lowest_layer(stream_); }
+
+  void readHead() {
+    parser_.header_limit(largestHead);
+    parser_.body_limit(largestBody);
+    http::async_read_header(
+        stream_, buffer_, parser_,
+        [self = this->shared_from_this()](Failure failure, std::size_t) { self->onHead(failure); });
+  }
+
+  void onHead(Failure failure) {
+    if (failure) return refuseOrClose(failure);
+    const auto& head = parser_.get();
+    // Only a body whose plain length is announced is read, so that the limit holds for every body.
+    const bool bodiless = head.method() == http::verb::get || head.method() == http::verb::delete_;
+    const bool encoded =
+        head.count(http::field::transfer_encoding) || head.count(http::field::content_encoding);
+    if (encoded || !(bodiless || head.count(http::field::content_length)) ||
+        head.target().size() > longestPath)
+      return reply(refusal(ErrorCode::malformedRequest));
+    if (parser_.content_length().value_or(0) > largestBody) return reply(refusal(ErrorCode::tooLarge));
+    if (parser_.is_done()) return onBody({});
+    http::async_read(
+        stream_, buffer_, parser_,
+        [self = this->shared_from_this()](Failure failure, std::size_t) { self->onBody(failure); });
+  }
+
+  void onBody(Failure failure) {
+    if (failure) return refuseOrClose(failure);
+    asio::post(
+        core_.workers, [self = this->shared_from_this(), request = requestOf(parser_.get(), address_)] {
+          asio::post(self->stream_.get_executor(), [self, response = self->core_.answer(request)]() mutable {
+            self->reply(std::move(response));
+          });
+        });
+  }
+
+  void refuseOrClose(const Failure& failure) {
+    if (const auto code = refusalOf(failure)) reply(refusal(*code));
+  }
+
+  void reply(Response response) {
+    answer_.version(11);
+    answer_.result(static_cast<unsigned>(response.status));
+    answer_.set(http::field::cache_control, "no-store");
+    answer_.set(http::field::content_type, "application/json");
+    answer_.keep_alive(false);
+    answer_.body() = std::move(response.body);
+    answer_.prepare_payload();
+    tcp().expires_after(core_.options.deadline);
+    http::async_write(stream_, answer_, [self = this->shared_from_this()](Failure failure, std::size_t) {
+      if (!failure) self->finish();
+    });
+  }
+
+  void finish() {
+    tcp().expires_after(lingering);
+    if constexpr (std::is_same_v<Stream, SecureStream>) {
+      stream_.async_shutdown([self = this->shared_from_this()](Failure) {});
+    } else {
+      Failure ignored;
+      tcp().socket().shutdown(Tcp::socket::shutdown_send, ignored);
+      drain();
+    }
+  }
+
+  /// Reads what the client still sends until it closes, or until the lingering is over.
+  void drain() {
+    tcp().async_read_some(asio::buffer(sink_),
+                          [self = this->shared_from_this()](Failure failure, std::size_t) {
+                            if (!failure) self->drain();
+                          });
+  }
+
+  Core& core_;
+  Admission::Ticket ticket_;
+  Stream stream_;
+  std::string address_;
+  beast::flat_buffer buffer_;
+  http::request_parser<http::string_body> parser_;
+  http::response<http::string_body> answer_;
+  std::array<char, 4096> sink_{};
+};
 
 }  // namespace
 
-HttpServer::HttpServer(const Options& options, Handler handler) : server_(makeServer(options)) {
-  const httplib::Server::Handler serve = [handler = std::move(handler)](const httplib::Request& in,
-                                                                        httplib::Response& out) {
-    try {
-      answer(out, handler(requestOf(in)));
-    } catch (const std::exception& failure) {
-      fmt::print(stderr, "A request failed: {}\n", failure.what());
-      answer(out, refusal(ErrorCode::internal));
-    }
-  };
-  const std::string anyPath = ".{0,200}";
-  server_->Get(anyPath, serve).Post(anyPath, serve).Put(anyPath, serve).Delete(anyPath, serve);
-  server_->set_pre_routing_handler(screen).set_error_handler(httplib::Server::Handler{explain});
-  server_->set_payload_max_length(largestBody).set_keep_alive_max_count(1);
-  server_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(workerCount).release(); };
+struct HttpServer::State : Core {
+  using Core::Core;
 
+  /// Gives the port.
+  int listen() {
+    Failure failure;
+    const auto found = Tcp::resolver(network).resolve(options.host, std::to_string(options.port), failure);
+    if (!failure && !found.empty()) {
+      const Tcp::endpoint endpoint = *found.begin();
+      acceptor.open(endpoint.protocol(), failure);
+      // Only the address: sharing the port as well would let a second server listen here unnoticed.
+      if (!failure) acceptor.set_option(Tcp::acceptor::reuse_address(true), failure);
+      if (!failure) acceptor.bind(endpoint, failure);
+      if (!failure) acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    }
+    if (failure || found.empty())
+      throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+    return acceptor.local_endpoint().port();
+  }
+
+  void accept() {
+    acceptor.async_accept(asio::make_strand(network), [this](Failure failure, Tcp::socket socket) {
+      if (failure == asio::error::operation_aborted) return;
+      if (!failure) admit(std::move(socket));
+      // Out of descriptors: those of the connections that end will come back.
+      if (failure == asio::error::no_descriptors || failure == asio::error::no_buffer_space) {
+        pause.expires_after(std::chrono::milliseconds{100});
+        pause.async_wait([this](Failure waited) {
+          if (!waited) accept();
+        });
+        return;
+      }
+      accept();
+    });
+  }
+
+  void admit(Tcp::socket socket) {
+    Failure failure;
+    const Tcp::endpoint peer = socket.remote_endpoint(failure);
+    if (failure) return;
+    std::string address = addressOf(peer.address());
+    auto ticket = admission.enter(address);
+    if (!ticket) return;  // Closed at once: the client has enough open already.
+    if (tls) {
+      std::make_shared<Exchange<SecureStream>>(*this, std::move(*ticket),
+                                               SecureStream(beast::tcp_stream(std::move(socket)), *tls),
+                                               std::move(address))
+          ->start();
+    } else {
+      std::make_shared<Exchange<PlainStream>>(*this, std::move(*ticket), PlainStream(std::move(socket)),
+                                              std::move(address))
+          ->start();
+    }
+  }
+
+  Tcp::acceptor acceptor{network};
+  asio::steady_timer pause{network};
+  std::vector<std::jthread> threads;
+};
+
+HttpServer::HttpServer(const Options& options, Handler handler)
+    : state_(std::make_unique<State>(options, std::move(handler))) {
+  const int port = state_->listen();
   const std::string host =
       options.host.find(':') == std::string::npos ? options.host : '[' + options.host + ']';
-  address_ = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", host,
-                         bind(*server_, options));
-  listener_ = std::jthread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running())
-    std::this_thread::sleep_for(std::chrono::milliseconds{1});  // Or `stop` is lost.
+  address_ = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", host, port);
+  state_->accept();
+  for (int thread = 0; thread < networkThreadCount; ++thread)
+    state_->threads.emplace_back([this] { state_->network.run(); });
 }
 
-HttpServer::~HttpServer() { server_->stop(); }
+HttpServer::~HttpServer() {
+  asio::post(state_->acceptor.get_executor(), [this] {
+    state_->acceptor.close();
+    state_->pause.cancel();
+  });
+  state_->workers.join();
+  state_->network.stop();
+  state_->threads.clear();
+}
 
 }  // namespace server

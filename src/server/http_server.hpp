@@ -1,20 +1,20 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/protocol.hpp"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
-/// Answers HTTP requests on threads of its own, for as long as it lives.
+/// Answers HTTP requests, one to a connection, for as long as it lives.
+///
+/// Connections wait on a few network threads while they arrive; only a request that has come whole, head and
+/// body, takes one of the workers that run the handler. So a client that sends slowly holds a socket and no
+/// worker, and only until its deadline.
 class HttpServer {
  public:
   using Handler = std::function<Response(const Request&)>;
@@ -23,20 +23,25 @@ class HttpServer {
     std::string host = "127.0.0.1";
     int port = 0;                            ///< 0 takes any free one.
     std::filesystem::path certificate, key;  ///< PEM files; with them it speaks TLS.
+    /// For the handshake, the head and the body together, and again for the answer.
+    std::chrono::milliseconds deadline = std::chrono::seconds{10};
+    /// Open connections from one address (an IPv6 /64 counts as one); more are closed at once.
+    int connectionsPerAddress = 16;
   };
 
   /// Throws if it cannot listen.
   HttpServer(const Options& options, Handler handler);
-  /// Finishes the requests that have begun.
+  /// Lets the handlers that have begun finish.
   ~HttpServer();
 
   /// Such as "http://127.0.0.1:8080".
   const std::string& address() const { return address_; }
 
  private:
-  std::unique_ptr<httplib::Server> server_;
+  struct State;
+
+  std::unique_ptr<State> state_;
   std::string address_;
-  std::jthread listener_;
 };
 
 }  // namespace server

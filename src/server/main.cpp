@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 
 #include "server/http_server.hpp"
@@ -17,6 +19,15 @@ void parseListen(const std::string& text, server::HttpServer::Options& options) 
   options.host = text.substr(0, colon);
   std::erase_if(options.host, [](char letter) { return letter == '[' || letter == ']'; });
   options.port = std::stoi(port);
+}
+
+/// Each open connection holds a descriptor, and the usual soft limit of a thousand is far below what the
+/// system allows a server.
+void takeAllDescriptors() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// Serves until the process is told to end.
@@ -57,6 +68,7 @@ int main(int argc, char** argv) try {
       "What older versions show in their update notice");
   CLI11_PARSE(app, argc, argv);
 
+  takeAllDescriptors();
   server::Service service(database);
   service.announce(announced);
   serve(options, service);

@@ -30,6 +30,8 @@ struct Request {
   std::string token;
   std::string body;
   std::chrono::sys_seconds time{};  ///< When it came, by the clock of whoever runs the service.
+  /// Whom it came from, as the limits count them; empty for the device's own requests, which are not limited.
+  std::string address;
 };
 
 struct Response {

@@ -1,5 +1,7 @@
 #include "server/service.hpp"
 
+#include "server/case_folding.hpp"
+
 namespace server {
 namespace {
 
@@ -7,18 +9,27 @@ constexpr std::size_t idBytes = 12;
 constexpr std::size_t tokenBytes = 32;
 constexpr std::size_t longestEmail = 254;
 constexpr std::size_t longestPassword = 1024;
-/// After that many wrong passwords in a row, an account takes no more until the pause has passed.
+/// After that many wrong passwords in a row from one address, an account takes no more from there until the
+/// pause has passed. Guesses from elsewhere, and the owner's, are counted apart.
 constexpr std::int64_t mostAttempts = 5;
 constexpr std::chrono::seconds attemptPause = std::chrono::minutes{5};
+/// Each new account costs a row, and one with an email a hash too: one address makes only so many.
+constexpr Allowance newAccounts{10, std::chrono::minutes{6}};
+/// And each sign-in checks a hash: one address tries only so many, whatever the accounts.
+constexpr Allowance signIns{30, std::chrono::seconds{10}};
 
 constexpr const char* schema[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = FULL",
     "PRAGMA foreign_keys = ON",
     "PRAGMA secure_delete = ON",
+    // The email as it was given, and as accounts are found: with its case folded.
     R"(CREATE TABLE IF NOT EXISTS users (
-         id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT,
-         attempts INTEGER NOT NULL DEFAULT 0, last_attempt INTEGER NOT NULL DEFAULT 0))",
+         id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT, folded_email TEXT))",
+    R"(CREATE TABLE IF NOT EXISTS sign_in_attempts (
+         user TEXT NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,
+         attempts INTEGER NOT NULL DEFAULT 0, last_attempt INTEGER NOT NULL DEFAULT 0,
+         PRIMARY KEY (user, address)) WITHOUT ROWID)",
     R"(CREATE TABLE IF NOT EXISTS sessions (
          token_digest TEXT PRIMARY KEY, user TEXT NOT NULL REFERENCES users ON DELETE CASCADE))",
     "CREATE INDEX IF NOT EXISTS sessions_of_user ON sessions (user)",
@@ -49,8 +60,24 @@ Fields done() { return {{"done", 1}}; }
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& file) : database_(file) {
+Service::Service(const std::filesystem::path& file)
+    : database_(file), accountsMade_(newAccounts), signInsTried_(signIns) {
   for (const char* statement : schema) database_.run(statement);
+  foldStoredEmails();
+}
+
+/// Files from before were searched with ASCII letters folded alone, and keep emails as they were given.
+void Service::foldStoredEmails() {
+  if (database_.run("SELECT 1 FROM pragma_table_info('users') WHERE name = 'folded_email'").empty())
+    database_.run("ALTER TABLE users ADD COLUMN folded_email TEXT");
+  database_.transaction([&] {
+    for (const sql::Row& row :
+         database_.run("SELECT id, email FROM users WHERE email IS NOT NULL AND folded_email IS NULL")) {
+      database_.run("UPDATE users SET folded_email = ? WHERE id = ?", {foldCase(text(row[1])), row[0]});
+    }
+  });
+  // Not unique: two old accounts may have emails that only the new folding makes one. Each keeps its own.
+  database_.run("CREATE INDEX IF NOT EXISTS users_by_folded_email ON users (folded_email)");
 }
 
 template <class Work>
@@ -99,6 +126,7 @@ Fields Service::route(const Request& request) {
 
 Fields Service::createGuest(const Request& request) {
   require(request.body.empty() || decode(request.body), ErrorCode::malformedRequest);
+  allow(accountsMade_, request);
   return atomically([&] {
     const std::string id = randomText(idBytes);
     database_.run("INSERT INTO users (id) VALUES (?)", {id});
@@ -108,23 +136,25 @@ Fields Service::createGuest(const Request& request) {
 
 Fields Service::createAccount(const Request& request) {
   const Credential credential = newCredentialOf(request);
+  allow(accountsMade_, request);
   const std::string hash = hasher_.hash(credential.password);
   return atomically([&] {
     require(!isTaken(credential.email), ErrorCode::emailAlreadyInUse);
     const std::string id = randomText(idBytes);
-    database_.run("INSERT INTO users (id, email, password_hash) VALUES (?, ?, ?)",
-                  {id, credential.email, hash});
+    database_.run("INSERT INTO users (id, email, password_hash, folded_email) VALUES (?, ?, ?, ?)",
+                  {id, credential.email, hash, foldCase(credential.email)});
     return startSession(id);
   });
 }
 
 Fields Service::signIn(const Request& request) {
   const Credential credential = credentialOf(request);
-  const sql::Row user = atomically([&] { return countAttempt(credential.email, request.time); });
+  allow(signInsTried_, request);
+  const sql::Row user = atomically([&] { return countAttempt(credential.email, request); });
   require(hasher_.matches(credential.password, text(user[1])), ErrorCode::wrongPassword);
   return atomically([&] {
-    const auto updated = database_.run("UPDATE users SET attempts = 0 WHERE id = ? RETURNING id", {user[0]});
-    require(!updated.empty(), ErrorCode::userNotFound);
+    require(!database_.run("SELECT 1 FROM users WHERE id = ?", {user[0]}).empty(), ErrorCode::userNotFound);
+    database_.run("DELETE FROM sign_in_attempts WHERE user = ? AND address = ?", {user[0], request.address});
     return startSession(text(user[0]));
   });
 }
@@ -135,7 +165,8 @@ Fields Service::link(const Request& request) {
   const std::string hash = hasher_.hash(credential.password);
   return atomically([&] {
     const std::string id = linkableGuest(request, credential.email);
-    database_.run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", {credential.email, hash, id});
+    database_.run("UPDATE users SET email = ?, password_hash = ?, folded_email = ? WHERE id = ?",
+                  {credential.email, hash, foldCase(credential.email), id});
     return Fields{{"id", id}, {"email", credential.email}, {"token", request.token}};
   });
 }
@@ -226,21 +257,34 @@ std::string Service::linkableGuest(const Request& request, const std::string& em
 }
 
 bool Service::isTaken(const std::string& email) {
-  return !database_.run("SELECT 1 FROM users WHERE email = ?", {email}).empty();
+  return !database_.run("SELECT 1 FROM users WHERE folded_email = ?", {foldCase(email)}).empty();
+}
+
+void Service::allow(AllowanceLedger& ledger, const Request& request) {
+  if (request.address.empty()) return;
+  const std::scoped_lock lock(ledgerMutex_);
+  require(ledger.take(request.address, request.time), ErrorCode::tooManyRequests);
 }
 
 /// Gives the user's id and hash. An attempt counts before it is checked, so guesses sent at once all count.
-sql::Row Service::countAttempt(const std::string& email, std::chrono::sys_seconds time) {
-  require(isTaken(email), ErrorCode::userNotFound);
-  const std::int64_t now = time.time_since_epoch().count();
-  database_.run("UPDATE users SET attempts = 0 WHERE email = ? AND abs(? - last_attempt) >= ?",
-                {email, now, attemptPause.count()});
-  auto rows = database_.run(
-      "UPDATE users SET attempts = attempts + 1, last_attempt = ? WHERE email = ? AND attempts < ? "
-      "RETURNING id, password_hash",
-      {now, email, mostAttempts});
-  require(!rows.empty(), ErrorCode::tooManyRequests);
-  return rows[0];
+sql::Row Service::countAttempt(const std::string& email, const Request& request) {
+  // Of two old accounts that folding makes one, the email spelt as it was stored finds its own.
+  auto users = database_.run(
+      "SELECT id, password_hash FROM users WHERE folded_email = ? ORDER BY email = ? DESC LIMIT 1",
+      {foldCase(email), email});
+  require(!users.empty(), ErrorCode::userNotFound);
+  const sql::Value& id = users[0][0];
+  const std::int64_t now = request.time.time_since_epoch().count();
+  database_.run("DELETE FROM sign_in_attempts WHERE user = ? AND abs(? - last_attempt) >= ?",
+                {id, now, attemptPause.count()});
+  database_.run("INSERT INTO sign_in_attempts (user, address) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                {id, request.address});
+  const auto counted = database_.run(
+      "UPDATE sign_in_attempts SET attempts = attempts + 1, last_attempt = ? "
+      "WHERE user = ? AND address = ? AND attempts < ? RETURNING 1",
+      {now, id, request.address, mostAttempts});
+  require(!counted.empty(), ErrorCode::tooManyRequests);
+  return std::move(users[0]);
 }
 
 Fields Service::startSession(const std::string& id) {

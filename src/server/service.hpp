@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "server/limits.hpp"
 #include "server/protocol.hpp"
 #include "server/secrets.hpp"
 #include "sql/database.hpp"
@@ -37,8 +38,12 @@ class Service {
   Fields deleteDocument(const Request& request);
   Fields readSettings(const Request& request);
 
+  void foldStoredEmails();
   static Credential credentialOf(const Request& request);
   static Credential newCredentialOf(const Request& request);
+
+  /// Refuses the request if its address has used up `ledger`'s allowance, and counts it if not.
+  void allow(AllowanceLedger& ledger, const Request& request);
 
   /// Runs `work` alone and in one transaction. The functions below are for use inside it.
   template <class Work>
@@ -47,12 +52,14 @@ class Service {
   std::string documentOwner(const Request& request);
   std::string linkableGuest(const Request& request, const std::string& email);
   bool isTaken(const std::string& email);
-  sql::Row countAttempt(const std::string& email, std::chrono::sys_seconds time);
+  sql::Row countAttempt(const std::string& email, const Request& request);
   Fields startSession(const std::string& id);
 
   std::mutex mutex_;
   sql::Database database_;
   PasswordHasher hasher_;
+  std::mutex ledgerMutex_;
+  AllowanceLedger accountsMade_, signInsTried_;  ///< By address.
 };
 
 }  // namespace server

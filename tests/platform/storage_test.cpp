@@ -1,15 +1,55 @@
+#include <dlfcn.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/log.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/storage/settings_file.hpp"
 #include "support/temporary_folder.hpp"
+
+namespace {
+
+/// The calls that bring files to disk, in the order this process makes them while `recording`.
+struct DiskCalls {
+  std::mutex mutex;
+  bool recording = false;
+  std::vector<std::pair<std::string, std::filesystem::path>> calls;
+};
+
+DiskCalls& diskCalls() {
+  static DiskCalls calls;
+  return calls;
+}
+
+void note(const char* call, const std::filesystem::path& path) {
+  DiskCalls& calls = diskCalls();
+  const std::scoped_lock lock(calls.mutex);
+  if (calls.recording) calls.calls.emplace_back(call, path);
+}
+
+}  // namespace
+
+// Stand-ins for the C library's calls, which they pass on: the program's own are the ones all of it uses.
+extern "C" int fsync(int descriptor) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  std::error_code unknown;
+  note("fsync", std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), unknown));
+  return real(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+  note("rename", std::filesystem::weakly_canonical(to));
+  return real(from, to);
+}
 
 namespace platform {
 namespace {
@@ -124,6 +164,33 @@ TEST_F(StoredSettings, AFailedWriteIsLoggedAndTriedAgain) {
     EXPECT_FALSE(settings.hasUnflushedChanges());
   }
   EXPECT_EQ(open().values(), (SettingValues{{"first", 1}, {"second", 2}}));
+}
+
+TEST_F(StoredSettings, AReplacedFileIsOnDiskBeforeItsRenameAndItsFolderAfter) {
+  const std::filesystem::path place = std::filesystem::canonical(folder.path());
+  const struct {
+    const char* name;
+    std::function<void()> replace;
+    std::filesystem::path file;
+  } cases[] = {
+      {"a file replaced whole, as the session is", [&] { replaceFile(folder / "session", "{}"); },
+       place / "session"},
+      {"the last good copy of the settings", [&] { open().setInt("gold", 1); }, place / "settings.db.good"},
+  };
+  for (const auto& [name, replace, file] : cases) {
+    SCOPED_TRACE(name);
+    diskCalls().calls.clear();
+    diskCalls().recording = true;
+    replace();
+    diskCalls().recording = false;
+    const std::pair<std::string, std::filesystem::path> inOrder[] = {
+        {"fsync", file.string() + ".new"}, {"rename", file}, {"fsync", place}};
+    auto call = diskCalls().calls.begin();
+    for (const auto& expected : inOrder) {
+      call = std::find(call, diskCalls().calls.end(), expected);
+      ASSERT_NE(call, diskCalls().calls.end()) << expected.first << ' ' << expected.second;
+    }
+  }
 }
 
 TEST(DataFolder, OneCopyOfTheGameHasItAtATime) {

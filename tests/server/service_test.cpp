@@ -1,11 +1,13 @@
 #include "server/service.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>
 
 #include "platform/storage/files.hpp"
+#include "server/case_folding.hpp"
 #include "server/http_server.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -44,7 +46,7 @@ class Served : public testing::Test {
   std::vector<std::vector<sql::Row>> tables() const {
     sql::Database database(folder / "service.db");
     return {database.run("SELECT * FROM users"), database.run("SELECT * FROM sessions"),
-            database.run("SELECT * FROM documents")};
+            database.run("SELECT * FROM documents"), database.run("SELECT * FROM sign_in_attempts")};
   }
 
   support::TemporaryFolder folder;
@@ -99,25 +101,119 @@ TEST_F(Served, RefusedRequestsChangeNothing) {
 TEST_F(Served, HeadersCannotLiftTheSizeLimitOrEndTheServer) {
   EXPECT_EQ(send({"POST", "/v1/guests"}, {{"Transfer-Encoding", "chunked"}}).status, 400);
   EXPECT_EQ(send({"POST", "/v1/guests"}, {{"Content-Encoding", "gzip"}}).status, 400);
-  EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001,x"}}).status, 400);
-  EXPECT_EQ(send({"GET", "/v1/settings"}, {{"Range", "bytes=0-1,9000-9001"}}).status, 200);
+  // Ranges are not served: an answer is always whole, however its Range is written.
+  for (const char* range : {"bytes=0-1,9000-9001,x", "bytes=0-1,9000-9001"}) {
+    const Response whole = send({"GET", "/v1/settings"}, {{"Range", range}});
+    EXPECT_EQ(whole.status, 200) << range;
+    EXPECT_EQ(whole.body, "{}") << range;
+  }
 }
 
-TEST_F(Served, GuessingPausesAnAccountEvenWhenTheGuessesComeAtOnce) {
-  const auto signIn = [&](const std::string& password, std::chrono::seconds time) {
-    return service
-        .handle({"POST", "/v1/session", "", credential("ada@example.org", password),
-                 std::chrono::sys_seconds{time}})
-        .status;
+TEST_F(Served, GuessingPausesTheGuesserEvenWhenTheGuessesComeAtOnceButNotTheOwnerElsewhere) {
+  const auto signIn = [&](const std::string& password, std::chrono::seconds time,
+                          const std::string& address) {
+    return service.handle({"POST", "/v1/session", "", credential("ADA@example.org", password),
+                           std::chrono::sys_seconds{time}, address});
   };
-  std::vector<std::future<int>> guesses;
-  for (int guess = 0; guess < 8; ++guess)
-    guesses.push_back(std::async(std::launch::async, signIn, "guess", 0s));
-  std::map<int, int> statuses;
-  for (auto& guess : guesses) ++statuses[guess.get()];
-  EXPECT_EQ(statuses, (std::map<int, int>{{401, 5}, {429, 3}}));
-  EXPECT_EQ(signIn("long enough", 4min), 429);
-  EXPECT_EQ(signIn("long enough", 5min), 200);
+  for (const std::string guesser : {"", "127.0.0.2"}) {
+    SCOPED_TRACE(guesser);
+    std::vector<std::future<Response>> guesses;
+    for (int guess = 0; guess < 8; ++guess)
+      guesses.push_back(std::async(std::launch::async, signIn, "guess", 0s, guesser));
+    std::map<int, int> statuses;
+    for (auto& guess : guesses) ++statuses[guess.get().status];
+    EXPECT_EQ(statuses, (std::map<int, int>{{401, 5}, {429, 3}}));
+    EXPECT_EQ(signIn("long enough", 4min, guesser).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(signIn("long enough", 4min, "127.0.0.3").status, 200);
+    EXPECT_EQ(signIn("long enough", 4min, "127.0.0.3").status, 200);
+    EXPECT_EQ(signIn("long enough", 5min, guesser).status, 200);
+  }
+}
+
+TEST_F(Served, OneAddressMakesOnlySoManyAccountsAndTriesOnlySoManySignIns) {
+  const std::chrono::sys_seconds now =
+      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  int made = 0;
+  const auto make = [&](const std::string& address, std::chrono::seconds later = 0s) {
+    // Guests and email accounts draw on one allowance.
+    const std::string body = ++made % 2 ? "" : credential(fmt::format("player{}@example.org", made));
+    return service.handle({"POST", made % 2 ? "/v1/guests" : "/v1/accounts", "", body, now + later, address});
+  };
+  const auto signIn = [&](const std::string& address, std::chrono::seconds later = 0s) {
+    return service.handle(
+        {"POST", "/v1/session", "", credential("nobody@example.org"), now + later, address});
+  };
+  const struct {
+    const char* name;
+    std::function<Response(const std::string&, std::chrono::seconds)> attempt;
+    int allowed, status;
+    std::chrono::seconds refill;
+  } cases[] = {
+      {"accounts", make, 10, 200, 6min},
+      {"sign-ins", signIn, 30, 404, 10s},
+  };
+  for (const auto& [name, attempt, allowed, status, refill] : cases) {
+    SCOPED_TRACE(name);
+    for (int time = 0; time < allowed; ++time) ASSERT_EQ(attempt("127.0.0.2", 0s).status, status);
+    EXPECT_EQ(attempt("127.0.0.2", 0s).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(attempt("127.0.0.2", refill - 1s).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(attempt("127.0.0.3", 0s).status, status);
+    EXPECT_EQ(attempt("127.0.0.2", refill).status, status);
+    EXPECT_EQ(attempt("127.0.0.2", refill).body, refusal(tooManyRequests).body);
+    // What the device asks its own embedded service comes from no address.
+    for (int time = 0; time <= allowed; ++time) ASSERT_EQ(attempt("", 0s).status, status);
+  }
+}
+
+TEST_F(Served, EmailsThatDifferOnlyInCaseAreOneAccount) {
+  const Session ulla = start("/v1/accounts", credential("ÜLLA@Example.org"));
+  const Session guest = start("/v1/guests");
+  EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential("ülla@example.ORG")}).body,
+            refusal(emailAlreadyInUse).body);
+  EXPECT_EQ(
+      service.handle({"PUT", "/v1/account/credential", guest.token, credential("üllA@example.org")}).body,
+      refusal(credentialAlreadyInUse).body);
+  const auto session =
+      decode(service.handle({"POST", "/v1/session", "", credential("üLLa@EXAMPLE.org")}).body);
+  ASSERT_TRUE(session);
+  EXPECT_EQ("/v1/documents/users/" + std::get<std::string>(session->at("id")), ulla.document);
+  EXPECT_EQ(std::get<std::string>(session->at("email")), "ÜLLA@Example.org");
+}
+
+TEST(StoredAccounts, EmailsStoredBeforeAreFoundInAnyCase) {
+  const support::TemporaryFolder folder;
+  {
+    // The users of a file from before, which found emails with ASCII letters folded alone.
+    sql::Database old(folder / "service.db");
+    old.run(R"(CREATE TABLE users (
+                 id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT,
+                 attempts INTEGER NOT NULL DEFAULT 0, last_attempt INTEGER NOT NULL DEFAULT 0))");
+    PasswordHasher hasher;
+    const std::pair<const char*, const char*> users[] = {{"Ü@example.org", "first password"},
+                                                         {"Ö@example.org", "second password"},
+                                                         {"ö@example.org", "third one"}};
+    for (const auto& [email, password] : users)
+      old.run("INSERT INTO users (id, email, password_hash) VALUES (?, ?, ?)",
+              {email, email, hasher.hash(password)});
+  }
+  Service service(folder / "service.db");
+  const struct {
+    const char *email, *password, *id;
+  } signIns[] = {
+      {"ü@example.org", "first password", "Ü@example.org"},
+      {"Ü@EXAMPLE.org", "first password", "Ü@example.org"},
+      {"Ö@example.org", "second password", "Ö@example.org"},
+      {"ö@example.org", "third one", "ö@example.org"},
+  };
+  for (const auto& [email, password, id] : signIns) {
+    SCOPED_TRACE(email);
+    const auto session =
+        decode(service.handle({"POST", "/v1/session", "", credential(email, password)}).body);
+    ASSERT_TRUE(session && session->contains("id"));
+    EXPECT_EQ(std::get<std::string>(session->at("id")), id);
+  }
+  EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential("ü@Example.org")}).body,
+            refusal(emailAlreadyInUse).body);
 }
 
 TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
@@ -129,6 +225,27 @@ TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
 
   ASSERT_EQ(send({"DELETE", "/v1/account", ada.token}).status, 200);
   EXPECT_THAT(tables(), testing::Each(testing::IsEmpty()));
+}
+
+TEST(Credentials, CaseIsFoldedInTheScriptsOfEmails) {
+  const std::pair<std::string, std::string> foldings[] = {
+      {"Ü@Example.ORG", "ü@example.org"},
+      {"ÀÉÎÕÜÞ", "àéîõüþ"},
+      {"ŁÓDŹ ĲŸ", "łódź ĳÿ"},
+      {"ǄǅǆǱ", "ǆǆǆǳ"},
+      {"ΣΊΣΥΦΟΣ ς", "σίσυφοσ σ"},
+      {"ЁЖИК МОСКВА Ӂ", "ёжик москва ӂ"},
+      {"ԱՐՓԻ", "արփի"},
+      {"ẞ Ạ Ỹ", "ß ạ ỹ"},
+      {"\u212a \u212b \u2126 Ⅻ Ⓐ µ ſ", "k å ω ⅻ ⓐ μ s"},
+      {"ＡＢ", "ａｂ"},
+      {"ß 日本 🗡 ǉ", "ß 日本 🗡 ǉ"},
+      {"A\xff\xc3"
+       "B\xed\xa0\x80",
+       "a\xff\xc3"
+       "b\xed\xa0\x80"},
+  };
+  for (const auto& [text, folded] : foldings) EXPECT_EQ(foldCase(text), folded) << text;
 }
 
 TEST(Credentials, EmailsAndPasswordsAreJudgedByTheirShape) {

@@ -22,6 +22,13 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
   return fsync(file.number()) == 0;
 }
 
+/// A rename is an entry of its folder, and lasts through a power cut only once the folder is on disk too.
+bool syncFolder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return opened && fsync(opened.number()) == 0;
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -39,7 +46,10 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::string draft = file.string() + ".new";
   const Descriptor opened(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (opened && writeAll(opened, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+  // The bytes are on disk before the name points to them, so that a power cut leaves the old file or the new
+  // one, never a new name on lost bytes; then the folder, so that the new one stays.
+  if (opened && writeAll(opened, bytes) && std::rename(draft.c_str(), file.c_str()) == 0 && syncFolder(file))
+    return true;
   engine::log::error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
   unlink(draft.c_str());
   return false;

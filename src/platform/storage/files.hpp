@@ -25,8 +25,8 @@ class Descriptor {
 /// All of a file; none if it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
-/// Replaces a file with one that only its owner can read. A crash leaves the old file or the new one whole;
-/// a failure is logged and leaves the old one.
+/// Replaces a file with one that only its owner can read. A crash or a power cut leaves the old file or the
+/// new one whole; a failure is logged, and leaves the old one or a new one that may not outlast a power cut.
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform
