@@ -99,6 +99,25 @@ TEST_F(EquipmentScreen, SellingSparesWhatIsWornOrLocked) {
   EXPECT_EQ(AddGearControl::owned(kind::weapon).size(), 1u);
 }
 
+TEST_F(EquipmentScreen, AnItemKeepsWhatItsOddPropertiesCannotAdd) {
+  // The body armour has no property 7, and its third has no value.
+  save().set(keys::listbody,
+             R"({"listbody":[{"idGear":"body1","TypeGear":2,"indexImage":4,"OriValue":30,"TypeRate":20,)"
+             R"("indexProperties":[7,1,0],"valueProperties":[5,40]}]})");
+  enterWith(0);
+  const float bareHealth = hero().hp;
+  driver.tap("MenuControl.InventoryBt");
+  driver.tap("GearUIControl.OpenArmorPopUp");
+  driver.tap("Grid/Item1");
+  EXPECT_TRUE(textOf("Property1/Line").starts_with("Health: 40<color=green>")) << textOf("Property1/Line");
+  EXPECT_FALSE(isShown("Property2"));
+  EXPECT_FALSE(isShown("Property3"));
+
+  driver.tap("InfoGearUIControl.Equid");
+  EXPECT_EQ(hero().rtValue, (ReturnValueGearChar{.Heal = 40, .Amor = 30}));
+  EXPECT_GT(hero().hp, bareHealth);
+}
+
 TEST_F(EquipmentScreen, AutoEquipWearsTheBestAndWingsWaitForLevelFifteen) {
   save().set(keys::levelnv, wingLevel - 1);
   enterWith(0);
