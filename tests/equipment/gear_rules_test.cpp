@@ -101,9 +101,11 @@ TEST(GearTotals, MainStatsAndPropertiesAddUpByKind) {
 
   const Gear weapon = item(kind::weapon, 20, {0, 0, 11}, {1, 2, 99});
   weapon->valueUpgrade = 5;
+  // A property without a value, as the helmet's last and the wing's, adds nothing; nor does a value without
+  // one.
   const ReturnValueGearChar totals = CreateGearControl::getValueGear(
-      weapon, item(kind::helmet, 100, {0, 3}, {4, 6}), item(kind::body, 30, {1, 4}, {50, 7}),
-      item(kind::ring, 40, {3, 3, 0}, {2.7f, 3.9f, 1.5f}), item(kind::wing, 10, {8, 2}, {9, 1}));
+      weapon, item(kind::helmet, 100, {0, 3, 2}, {4, 6}), item(kind::body, 30, {1, 4}, {50, 7, 8}),
+      item(kind::ring, 40, {3, 3, 0}, {2.7f, 3.9f, 1.5f}), item(kind::wing, 10, {8, 2, 1}, {9, 1}));
   EXPECT_EQ(totals, (ReturnValueGearChar{.Damage = 38,
                                          .PerCrit = 1.5f,
                                          .DamageCritD = 40,
@@ -120,6 +122,14 @@ TEST(GearTexts, TellOfPropertiesGradesAndTheWornItem) {
   EXPECT_EQ(propertyText(kind::weapon, *sword, 0, oneWeapon()),
             "Crits Chance: 3.5 %  <color=green> (1-6 %)  </color>");
   EXPECT_EQ(propertyText(kind::weapon, *sword, 1, oneWeapon()), "");
+  sword->valueProperties.pop_back();
+  EXPECT_EQ(propertyText(kind::weapon, *sword, 0, oneWeapon()),
+            "Crits Chance: 3.5 %  <color=green> (1-6 %)  </color>");
+  sword->valueProperties.pop_back();
+  EXPECT_EQ(propertyText(kind::weapon, *sword, 0, oneWeapon()), "") << "a property without a value";
+  sword->indexProperties = {4};
+  sword->valueProperties = {2};
+  EXPECT_EQ(propertyText(kind::weapon, *sword, 0, oneWeapon()), "") << "one that the model does not roll";
 
   const Gear better = item(kind::weapon, 20);
   EXPECT_EQ(comparisonText(*sword, nullptr), "12.50   <color=green> (+12.5)<sprite=6></color>");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "equipment/gear/gear_generator.hpp"
@@ -105,8 +106,7 @@ TEST_F(OwnedGear, ADamagedListIsBackedUpAndWhatIsReadableLoads) {
       {besideASoundItem(R"({"TypeGear":2,"indexImage":4294967296})"), 1},
       {besideASoundItem(R"({"TypeGear":2,"OriValue":1e300})"), 1},
       {besideASoundItem(R"({"TypeGear":2,"isLock":"yes"})"), 1},
-      {besideASoundItem(R"({"TypeGear":2,"indexProperties":[5],"valueProperties":[1]})"), 1},
-      {besideASoundItem(R"({"TypeGear":2,"indexProperties":[0,1],"valueProperties":[1]})"), 1}};
+      {besideASoundItem(R"({"TypeGear":2,"indexProperties":[0.5],"valueProperties":[1]})"), 1}};
   platform::Settings& settings = driver.settings();
   for (const auto& [text, readable] : cases) {
     SCOPED_TRACE(text);
@@ -116,6 +116,39 @@ TEST_F(OwnedGear, ADamagedListIsBackedUpAndWhatIsReadableLoads) {
     EXPECT_EQ(AddGearControl::owned(kind::body).size(), readable);
     EXPECT_EQ(settings.getString("listbody_backup"), text);
     EXPECT_EQ(settings.get(keys::indexbody), keys::nothingWorn);
+  }
+}
+
+TEST_F(OwnedGear, AnItemWhosePropertiesDoNotAddUpIsKeptAsItCame) {
+  start();
+  // A property that its kind does not have, or that has no value beside it, counts for nothing; the item
+  // counts for all the rest.
+  const char* odd[]{R"("indexProperties":[5],"valueProperties":[1])",
+                    R"("indexProperties":[0,1],"valueProperties":[1])",
+                    R"("indexProperties":[-1,3],"valueProperties":[1,2,3])"};
+  platform::Settings& settings = driver.settings();
+  for (const char* properties : odd) {
+    SCOPED_TRACE(properties);
+    const std::string text = fmt::format(
+        R"({{"listbody":[{{"idGear":"body1","TypeGear":2,"indexImage":4,"OriValue":9,{},"isSelect":true}},)"
+        R"({{"idGear":"body2","TypeGear":2,"OriValue":3}}]}})",
+        properties);
+    settings.set(keys::listbody, text);
+    settings.set(keys::indexbody, 4);
+    settings.erase("listbody_backup");
+    AddGearControl::Init(driver.world());
+    ASSERT_EQ(AddGearControl::owned(kind::body).size(), 2u);
+    EXPECT_FALSE(settings.has("listbody_backup"));
+    EXPECT_EQ(settings.get(keys::indexbody), 4);
+
+    const Gear worn = CreateGearControl::GetBodyChar();
+    ASSERT_TRUE(worn);
+    const std::vector<int> kinds = worn->indexProperties;
+    const std::vector<float> values = worn->valueProperties;
+    AddGearControl::LockGear(worn);
+    AddGearControl::Init(driver.world());
+    EXPECT_EQ(CreateGearControl::GetBodyChar()->indexProperties, kinds);
+    EXPECT_EQ(CreateGearControl::GetBodyChar()->valueProperties, values);
   }
 }
 

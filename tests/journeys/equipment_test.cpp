@@ -1,7 +1,10 @@
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "battle/hero/hero.hpp"
 #include "equipment/gear/gear_generator.hpp"
+#include "equipment/gear/gear_json.hpp"
+#include "equipment/gear/gear_list.hpp"
 #include "equipment/inventory/gear_trade.hpp"
 #include "support/menu_test.hpp"
 
@@ -41,7 +44,8 @@ TEST_F(EquipmentScreen, ASwordIsWornUpgradedAndTakenOff) {
   EXPECT_EQ(isShown("Property2"), sword->indexProperties.size() > 1);
   driver.tap("InfoGearUIControl.Equid");
   EXPECT_EQ(save().get(keys::indexweapon), 0);
-  EXPECT_TRUE(driver.shows("0/15")) << "the worn item is not in the grid";
+  EXPECT_TRUE(driver.shows("1/15")) << "the worn item takes a slot";
+  EXPECT_TRUE(isShown("Shelf/Empty")) << "but has none in the grid";
   const float armedAttack = hero().OriDamage;
   EXPECT_GE(armedAttack, bareAttack + sword->OriValue);
 
@@ -97,6 +101,69 @@ TEST_F(EquipmentScreen, SellingSparesWhatIsWornOrLocked) {
   driver.tap("InfoGearUIControl.Sell");
   EXPECT_EQ(save().get(keys::gem), 6 + 3);
   EXPECT_EQ(AddGearControl::owned(kind::weapon).size(), 1u);
+}
+
+TEST_F(EquipmentScreen, TheSlotsCountWhatTheLimitCountsAndSellAllSellsOnlyWhatTheGridShows) {
+  // A stored list may have outgrown the limit: it is kept whole, and its worst wait out of view. The best
+  // fifteen are of the first set, at a gem each, and the others of the third, at three.
+  const struct {
+    int items, worn;
+    std::string slots;
+    float firstSale;
+    std::string left;
+    float secondSale;
+  } lists[]{
+      {15, 3, "15/15", 14, "1/15", 0}, {17, 3, "17/15", 14 + 3, "2/15", 3}, {18, 16, "18/15", 15, "3/15", 6}};
+  for (const auto& [items, worn, slots, firstSale, left, secondSale] : lists) {
+    SCOPED_TRACE(slots);
+    std::vector<Gear> weapons;
+    for (int i = 0; i < items; ++i) {
+      const Gear& weapon = weapons.emplace_back(std::make_shared<GearBase>());
+      weapon->idGear = fmt::format("weapon{}", i);
+      weapon->TypeRate = rarity::rare;
+      weapon->OriValue = static_cast<float>(100 - i);
+      weapon->indexImage = i < GearList::capacity ? 0 : 8;
+      weapon->isSelect = i == worn;
+    }
+    save().set(keys::listweapon, gearListToJson(keys::listweapon.name(), weapons));
+    save().set(keys::indexweapon, weapons[static_cast<std::size_t>(worn)]->indexImage);
+    save().set(keys::gem, 0);
+    enter();
+    driver.tap("MenuControl.InventoryBt");
+    EXPECT_TRUE(driver.shows("Slots: <color=green>" + slots));
+    EXPECT_TRUE(AddGearControl::CheckCount(kind::weapon));
+
+    driver.tap("GearUIControl.SellAll");
+    driver.tap("MenuControl.Collect");
+    EXPECT_EQ(save().get(keys::gem), firstSale);
+    EXPECT_TRUE(driver.shows("Slots: <color=green>" + left));
+    EXPECT_EQ(hero().wp->idGear, fmt::format("weapon{}", worn));
+
+    driver.tap("GearUIControl.SellAll");
+    if (secondSale > 0) driver.tap("MenuControl.Collect");
+    EXPECT_EQ(save().get(keys::gem), firstSale + secondSale);
+    EXPECT_THAT(AddGearControl::owned(kind::weapon), testing::ElementsAre(hero().wp));
+    driver.restart();
+  }
+}
+
+TEST_F(EquipmentScreen, AnItemKeepsWhatItsOddPropertiesCannotAdd) {
+  // The body armour has no property 7, and its third has no value.
+  save().set(keys::listbody,
+             R"({"listbody":[{"idGear":"body1","TypeGear":2,"indexImage":4,"OriValue":30,"TypeRate":20,)"
+             R"("indexProperties":[7,1,0],"valueProperties":[5,40]}]})");
+  enterWith(0);
+  const float bareHealth = hero().hp;
+  driver.tap("MenuControl.InventoryBt");
+  driver.tap("GearUIControl.OpenArmorPopUp");
+  driver.tap("Grid/Item1");
+  EXPECT_TRUE(textOf("Property1/Line").starts_with("Health: 40<color=green>")) << textOf("Property1/Line");
+  EXPECT_FALSE(isShown("Property2"));
+  EXPECT_FALSE(isShown("Property3"));
+
+  driver.tap("InfoGearUIControl.Equid");
+  EXPECT_EQ(hero().rtValue, (ReturnValueGearChar{.Heal = 40, .Amor = 30}));
+  EXPECT_GT(hero().hp, bareHealth);
 }
 
 TEST_F(EquipmentScreen, AutoEquipWearsTheBestAndWingsWaitForLevelFifteen) {

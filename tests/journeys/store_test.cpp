@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "battle/hud/battle_display.hpp"
@@ -6,6 +7,7 @@
 #include "menus/level_start/stamina.hpp"
 #include "menus/store/gear_offer.hpp"
 #include "menus/store/gear_packs.hpp"
+#include "menus/store/gem_cells.hpp"
 #include "menus/store/gifts.hpp"
 #include "menus/store/products.hpp"
 #include "menus/store/shortage.hpp"
@@ -189,6 +191,52 @@ TEST_F(Store, ChestsDrawTheirPairsOfModelsAtTheirOdds) {
     }
     for (std::size_t pair = 0; pair < odds.size(); ++pair)
       EXPECT_NEAR(shares[pair], odds[pair], 0.01) << pack;
+  }
+}
+
+TEST_F(Store, EachChestTellsTheChancesOfTheRaritiesAndGradesThatItPays) {
+  enter();
+  hub().setGem(1e7f);
+  openTab(6);
+  constexpr int buys = 2000;
+  const std::regex chance(R"((\d+)% (Rare|Epic|Legend|grade I+)\b)");
+  const std::map<float, std::string> rarities{{equipment::rarity::rare, "Rare"},
+                                              {equipment::rarity::epic, "Epic"},
+                                              {equipment::rarity::legend, "Legend"}};
+  // The first set is of grade I, the second of grade II, and all later sets of grade III.
+  const std::array<std::string, 3> grades{"grade I", "grade II", "grade III"};
+  for (int chest = 1; chest <= std::ssize(menus::gearPacks); ++chest) {
+    SCOPED_TRACE(chest);
+    const std::string cell = fmt::format("Chest{}", chest);
+    driver.tap(cell + "/Info");
+    std::map<std::string, double> told, paid;
+    const std::string text = textOf("Contents/Panel/Message");
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), chance); found != std::sregex_iterator();
+         ++found) {
+      told[(*found)[2]] = std::stod((*found)[1]) / 100;
+    }
+    driver.tap("infoPackInventoryInShop.des");
+
+    const auto buy = [&] { return gainedBy([&] { driver.tap(cell + "/Buy"); }); };
+    EXPECT_EQ(buy().size(), 2u) << "gems for one item";
+    auto& pack = driver.world().find(cell)->get<menus::InventoryInShop>();
+    const std::array buyPack{&menus::InventoryInShop::BuyFirstPack, &menus::InventoryInShop::BuySecondPack,
+                             &menus::InventoryInShop::BuyThirdPack, &menus::InventoryInShop::BuyFourPack};
+    for (int bought = 0; bought < buys; ++bought) {
+      if (bought > 0) (pack.*buyPack.at(static_cast<std::size_t>(chest - 1)))();
+      for (const int piece : kind::all) {
+        const std::vector<equipment::Gear> items = equipment::AddGearControl::owned(piece);
+        for (const equipment::Gear& item : items) {
+          paid[rarities.at(item->TypeRate)] += 1.0 / buys;
+          paid[grades.at(static_cast<std::size_t>(std::min(item->set(), 2)))] += 1.0 / buys;
+          equipment::AddGearControl::RemoveGear(item);
+        }
+      }
+    }
+    driver.tap("MenuControl.Collect");
+    for (const auto& what : {"Rare", "Epic", "Legend", "grade I", "grade II", "grade III"}) {
+      EXPECT_NEAR(told[what], paid[what], 0.025) << what;
+    }
   }
 }
 

@@ -4,8 +4,8 @@
 
 namespace equipment {
 
-int GearBase::rarityRank() const {
-  const float code = core::roundEven(TypeRate);
+int rarity::rank(float code) {
+  code = core::roundEven(code);
   return code == rarity::rare ? 1 : code == rarity::epic ? 2 : code == rarity::legend ? 3 : 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -19,7 +20,10 @@ constexpr bool exists(int kind) { return kind >= 0 && kind < count; }
 /// The rarity codes, as `TypeRate` holds them. Each is its chance in a hundred.
 namespace rarity {
 inline constexpr float rare = 76, epic = 20, legend = 4;
-}
+
+/// 1 for Rare, 2 for Epic, 3 for Legend, 0 for any other code.
+int rank(float code);
+}  // namespace rarity
 
 /// One thing for each gear kind.
 template <class T>
@@ -27,6 +31,10 @@ using PerKind = std::array<T, kind::count>;
 
 inline constexpr int maxGearLevel = 20;
 inline constexpr int modelsPerSet = 4;
+inline constexpr int grades = 3;
+
+/// A model's grade, from 0 for I to 2 for III: the first two sets have one each, and all later sets the last.
+constexpr int gradeOf(int model) { return std::clamp(model / modelsPerSet, 0, grades - 1); }
 
 /// One item of gear.
 struct GearBase {
@@ -51,8 +59,8 @@ struct GearBase {
 
   float mainStat() const { return OriValue + valueUpgrade; }
   int set() const { return indexImage / modelsPerSet; }
-  /// 1 for Rare, 2 for Epic, 3 for Legend, 0 for any other code.
-  int rarityRank() const;
+  int grade() const { return gradeOf(indexImage); }
+  int rarityRank() const { return rarity::rank(TypeRate); }
   /// -1 when this item is the better one, and so comes first in a list.
   int CompareTo(const GearBase& other) const;
 };

@@ -75,15 +75,21 @@ const KindStats& statsOf(int kind) {
   return table.at(static_cast<std::size_t>(kind));
 }
 
+/// The property at a place of an item's list; none when its kind has no such property or no value stands
+/// beside it. Stored records are kept as they came, and such a place counts for nothing.
+const Property* propertyAt(int kind, const GearBase& item, std::size_t place) {
+  const bool paired = place < item.indexProperties.size() && place < item.valueProperties.size();
+  return paired ? statsOf(kind).find(item.indexProperties[place]) : nullptr;
+}
+
 }  // namespace
 
 void addToTotals(ReturnValueGearChar& totals, int kind, const GearBase& item) {
-  const KindStats& stats = statsOf(kind);
-  totals.*stats.mainTotal += item.mainStat();
+  totals.*statsOf(kind).mainTotal += item.mainStat();
   for (std::size_t place = 0; place < item.indexProperties.size(); ++place) {
-    const Property* property = stats.find(item.indexProperties[place]);
+    const Property* property = propertyAt(kind, item, place);
     if (!property) continue;
-    const float value = item.valueProperties.at(place);
+    const float value = item.valueProperties[place];
     if (property->total) {
       totals.*property->total += value;
     } else {
@@ -94,12 +100,11 @@ void addToTotals(ReturnValueGearChar& totals, int kind, const GearBase& item) {
 
 std::string propertyText(int kind, const GearBase& item, std::size_t place,
                          const ListValueGearProperties& values) {
-  const int index = item.indexProperties.at(place);
-  const Property* property = statsOf(kind).find(index);
-  if (!property) return {};
-  const Span& span = values.model(kind, item.indexImage).value.at(static_cast<std::size_t>(index)).LimitValue;
-  return fmt::format(fmt::runtime(property->text), core::numberText(item.valueProperties.at(place)),
-                     core::numberText(span[0]), core::numberText(span[1]));
+  const Property* property = propertyAt(kind, item, place);
+  const Span* span = property ? values.span(kind, item.indexImage, item.indexProperties[place]) : nullptr;
+  if (!span) return {};
+  return fmt::format(fmt::runtime(property->text), core::numberText(item.valueProperties[place]),
+                     core::numberText((*span)[0]), core::numberText((*span)[1]));
 }
 
 std::string_view mainStatLabel(int kind) { return statsOf(kind).label; }

@@ -1,10 +1,13 @@
 #include "equipment/gear/gear_values.hpp"
 
-#include <algorithm>
-
 #include "engine/content/type.hpp"
 
 namespace equipment {
+namespace {
+
+bool within(int index, const auto& list) { return index >= 0 && index < std::ssize(list); }
+
+}  // namespace
 
 void ValueGearBase::describe(engine::Type<ValueGearBase>& type) {
   type.field("LimitValue", &ValueGearBase::LimitValue);
@@ -31,12 +34,13 @@ const ListValueGear& ListValueGearProperties::model(int kind, int index) const {
 }
 
 bool ListValueGearProperties::covers(const GearBase& item) const {
-  const auto within = [](int index, const auto& list) { return index >= 0 && index < std::ssize(list); };
-  if (!kind::exists(item.TypeGear) || !within(item.indexImage, models(item.TypeGear))) return false;
-  const auto& properties = model(item.TypeGear, item.indexImage).value;
-  return item.indexProperties.size() == item.valueProperties.size() &&
-         std::ranges::all_of(item.indexProperties,
-                             [&](int property) { return within(property, properties); });
+  return kind::exists(item.TypeGear) && within(item.indexImage, models(item.TypeGear));
+}
+
+const Span* ListValueGearProperties::span(int kind, int index, int property) const {
+  if (!kind::exists(kind) || !within(index, models(kind))) return nullptr;
+  const auto& properties = model(kind, index).value;
+  return within(property, properties) ? &properties[static_cast<std::size_t>(property)].LimitValue : nullptr;
 }
 
 }  // namespace equipment

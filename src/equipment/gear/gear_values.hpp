@@ -40,8 +40,11 @@ struct ListValueGearProperties {
   const std::vector<ListValueGear>& models(int kind) const;
   /// Throws for a model that is not there.
   const ListValueGear& model(int kind, int index) const;
-  /// Whether an item's kind, model and properties are all known.
+  /// Whether an item's kind and model are known, without which it has no name, icon or look. Its properties
+  /// need not be: one that its kind does not have counts for nothing.
   bool covers(const GearBase& item) const;
+  /// The span of a property of a model; none for a model or property that is not there.
+  const Span* span(int kind, int model, int property) const;
 
   std::vector<ListValueGear> weapon, helmet, body, ring, wing;
 };

@@ -107,12 +107,14 @@ void GearUIControl::showView(bool wings) {
 
 void GearUIControl::openTab(int kind) {
   curentType = kind;
-  int place = 0, count = 0;
-  for (const auto& cell : GearObjList) count += cell->Init(place++, kind);
+  int place = 0, listed = 0;
+  for (const auto& cell : GearObjList) listed += cell->Init(place++, kind);
   ChangeBtTop();
   playScreenSound(core::AudioControl::equipmentClickSound);
-  SlotText->setText(fmt::format("Slots: <color=green>{}/{} </color>", count, GearList::capacity));
-  nullObj->setActive(count == 0);
+  // The slots count what the limit counts: the worn item too, and all of a stored list that outgrew the grid.
+  SlotText->setText(fmt::format("Slots: <color=green>{}/{} </color>", AddGearControl::owned(kind).size(),
+                                GearList::capacity));
+  nullObj->setActive(listed == 0);
 }
 
 void GearUIControl::ChangeBtTop() {
@@ -135,8 +137,11 @@ void GearUIControl::showWorn(int kind) {
 }
 
 void GearUIControl::SellAll() {
-  std::vector<Gear> sold = AddGearControl::owned(curentType);
-  std::erase_if(sold, [](const Gear& item) { return !isForSale(*item); });
+  // Only what the grid shows: a list stored longer than the grid keeps the rest until they come into view.
+  std::vector<Gear> sold;
+  for (const auto& cell : GearObjList) {
+    if (const Gear item = cell->shown(); item && isForSale(*item)) sold.push_back(item);
+  }
   PriceSellAll = 0;
   for (const Gear& item : sold) PriceSellAll += ReturnPriceSell(*item);
   if (sold.empty()) return;

@@ -40,7 +40,7 @@ class GearUIControl final : public core::Behaviour {
   void openTab(int kind);
   /// Opens the popup of the worn item of a kind. Buttons call it as `ShowWeapon` and so on.
   void showWorn(int kind);
-  /// Sells every item of the open tab that is neither worn nor locked.
+  /// Sells every item in the grid that is neither worn nor locked.
   void SellAll();
   /// Wears the best item of each kind.
   void AutoEquid();

@@ -57,11 +57,17 @@ void InfoGearUIControl::Init(const Gear& g, const Gear& gChar, bool isInChar) {
 }
 
 void InfoGearUIControl::showProperties() {
-  int place = 0;
+  // A property that counts for nothing has no line, and leaves no gap between the others.
+  std::vector<std::string> lines;
+  for (int place = 0; place < std::ssize(_g->indexProperties); ++place) {
+    std::string line = CreateGearControl::Instance->propertyLine(_g->TypeGear, *_g, place);
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  std::size_t place = 0;
   for (const Label& line : propertiesText) {
-    const bool used = place < std::ssize(_g->indexProperties);
+    const bool used = place < lines.size();
     line->object().parent()->setActive(used);
-    if (used) line->setText(CreateGearControl::Instance->propertyLine(_g->TypeGear, *_g, place));
+    if (used) line->setText(lines[place]);
     ++place;
   }
 }

@@ -36,13 +36,22 @@ std::string comparisonText(const GearBase& item, const GearBase* worn) {
 }
 
 std::string gradeText(const GearBase& item) {
-  static constexpr std::array rarities{"Rare", "Epic", "Legend"};
-  static constexpr std::array grades{"I", "II", "III"};
   static constexpr std::array colors{"#64bc50", "#b7b144", "#b74444"};
-  if (item.rarityRank() == 0) return {};
-  const auto grade = static_cast<std::size_t>(std::clamp(item.set(), 0, 2));
-  return fmt::format("<color={}>{} {}</color>", colors[grade],
-                     rarities[static_cast<std::size_t>(item.rarityRank() - 1)], grades[grade]);
+  const std::string_view word = rarityName(item.TypeRate);
+  if (word.empty()) return {};
+  return fmt::format("<color={}>{} {}</color>", colors.at(static_cast<std::size_t>(item.grade())), word,
+                     gradeName(item.grade()));
+}
+
+std::string_view rarityName(float code) {
+  static constexpr std::array rarities{"Rare", "Epic", "Legend"};
+  const int rank = rarity::rank(code);
+  return rank == 0 ? "" : rarities.at(static_cast<std::size_t>(rank - 1));
+}
+
+std::string_view gradeName(int grade) {
+  static constexpr std::array names{"I", "II", "III"};
+  return names.at(static_cast<std::size_t>(grade));
 }
 
 }  // namespace equipment

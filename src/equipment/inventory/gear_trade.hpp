@@ -21,5 +21,9 @@ std::string gainText(const GearBase& item, const GearBase* worn);
 std::string comparisonText(const GearBase& item, const GearBase* worn);
 /// "Epic II" in the colour of its grade; empty for an unknown rarity.
 std::string gradeText(const GearBase& item);
+/// "Rare", "Epic" or "Legend" for a rarity code; empty for any other.
+std::string_view rarityName(float code);
+/// "I", "II" or "III".
+std::string_view gradeName(int grade);
 
 }  // namespace equipment

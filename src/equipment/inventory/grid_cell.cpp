@@ -12,9 +12,13 @@
 namespace equipment {
 namespace {
 
-Gear itemAt(int place, int kind) {
-  const std::vector<Gear>& items = AddGearControl::owned(kind);
-  return place < std::ssize(items) ? items[static_cast<std::size_t>(place)] : nullptr;
+/// The worn item stands in its slot, and the grid lists the others in their order, so that no cell is left
+/// empty while an item waits out of view.
+Gear listedAt(int place, int kind) {
+  for (const Gear& item : AddGearControl::owned(kind)) {
+    if (!item->isSelect && place-- == 0) return item;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -30,20 +34,20 @@ void GearObjUI::describe(engine::Type<GearObjUI>& type) {
 int GearObjUI::Init(int place, int kind) {
   indexGear = place;
   _typeGear = kind;
-  const Gear item = itemAt(place, kind);
-  object().setActive(item && !item->isSelect);
-  if (!object().active()) return 0;
+  shown_ = listedAt(place, kind);
+  object().setActive(shown_ != nullptr);
+  if (!shown_) return 0;
 
-  img->show(*item);
-  Name->setText(CreateGearControl::Instance->nameOf(*item));
-  txtmesh->setText(gainText(*item, AddGearControl::worn(kind).get()));
+  img->show(*shown_);
+  Name->setText(CreateGearControl::Instance->nameOf(*shown_));
+  txtmesh->setText(gainText(*shown_, AddGearControl::worn(kind).get()));
   txt->setActive(!txtmesh->text().empty());
   return 1;
 }
 
 void GearObjUI::ClickMe() {
-  const Gear item = itemAt(indexGear, _typeGear);
-  if (!item || !object().active()) return;
+  const Gear item = shown();
+  if (!item) return;
   playScreenSound(core::AudioControl::equipmentClickSound);
   GearUIControl::Instance->inforGear->Init(item, AddGearControl::worn(_typeGear), false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviour.hpp"
+#include "equipment/gear/gear.hpp"
 
 namespace engine {
 class Text;
@@ -15,14 +16,17 @@ class GearObjUI final : public core::Behaviour {
  public:
   static void describe(engine::Type<GearObjUI>& type);
 
-  /// Shows the item at a place in a kind's list and gives 1, or hides and gives 0 if there is none or it is
-  /// worn.
+  /// Shows the item at a place among the kind's items that are not worn and gives 1, or hides and gives 0 if
+  /// there is none.
   int Init(int place, int kind);
   /// Opens the item's popup.
   void ClickMe();
+  /// The item on show; none while the cell is hidden.
+  Gear shown() const { return object().active() ? shown_ : nullptr; }
 
  private:
-  int indexGear = 0;  ///< The place in the list.
+  Gear shown_;
+  int indexGear = 0;  ///< The place in the grid.
   int _typeGear = 0;
   engine::Ref<GearCell> img;
   engine::Ref<engine::Text> Name;

@@ -152,7 +152,7 @@ void InventoryInShop::buyPack(std::size_t pack) {
   click();
 }
 
-void InventoryInShop::explainPack(std::size_t pack) { info->Init(gearPacks[pack].info); }
+void InventoryInShop::explainPack(std::size_t pack) { info->Init(packContents(gearPacks.at(pack))); }
 
 void InventoryInShop::takeOffer(const std::string& product) {
   click();
