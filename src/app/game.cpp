@@ -24,7 +24,7 @@ Game::Game(Options options, const Devices& devices)
     : configuration_(std::move(options.configuration)),
       folder_(std::move(options.dataFolder)),
       settings_(std::make_unique<platform::SettingsFile>(folder_ / "settings.db")),
-      reminders_(devices.clock, devices.notifier, folder_ / "reminders.json"),
+      reminders_(devices.clock, devices.notifier, folder_ / "reminders.json", devices.deviceReminders),
       online_({configuration_.server, folder_.path()}, devices.clock, devices.network, dispatcher_),
       content_(openContent()),
       world_(*content_, devices.audio, options.world),

@@ -27,6 +27,8 @@ struct Devices {
   platform::Links& links;
   platform::Haptics& haptics;
   platform::Network& network;
+  /// The device's own deliverer of reminders, if it has one; without it the game shows them while it runs.
+  platform::DeviceReminders* deviceReminders = nullptr;
 };
 
 /// The assets, the baked atlases and the configuration that lie beside the running program.

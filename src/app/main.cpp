@@ -17,9 +17,10 @@ void play(app::Game::Options options, int frames) {
   const auto haptics = platform::openHaptics();
   platform::SystemClock clock;
   platform::DesktopNotifier notifier;
+  const auto timers = platform::UserTimers::find();
   platform::DesktopLinks links;
   platform::DeviceNetwork network(options.configuration.server);
-  app::Game game(std::move(options), {clock, *audio, notifier, links, *haptics, network});
+  app::Game game(std::move(options), {clock, *audio, notifier, links, *haptics, network, timers.get()});
   engine::World& world = game.world();
   engine::Renderer renderer;
 
