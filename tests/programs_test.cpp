@@ -51,8 +51,11 @@ TEST_F(Programs, WithoutADisplayOrWithItsFolderTakenTheGameSaysSoInOneLine) {
   EXPECT_THAT(output, HasSubstr("display"));
   EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 
+  // Without a display the box that it also asks for has nowhere to show, so nothing waits for a click.
   const platform::DataFolder taken(folder.path());
-  output = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./ashen-vigil --data-dir $DATA --frames 1");
+  output =
+      run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./ashen-vigil "
+          "--data-dir $DATA --frames 1");
   EXPECT_FALSE(succeeded);
   EXPECT_THAT(output, HasSubstr("already running"));
 }
@@ -74,6 +77,29 @@ TEST_F(Programs, ASecondStartLeavesTheThreeRemindersWithTheUserManager) {
   EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-1.timer", reminder("28800s")),
                                              Pair("ashen-vigil-reminder-2.timer", reminder("86400s")),
                                              Pair("ashen-vigil-reminder-3.timer", reminder("172800s"))));
+}
+
+TEST(StartGame, WhenTheGameCannotStartThePlayerIsToldInABox) {
+  const support::TemporaryFolder folder;
+  platform::VirtualClock clock{platform::TimePoint{}};
+  engine::SilentAudio audio;
+  platform::RecordedNotifier notifier;
+  platform::RecordedLinks links;
+  platform::CountedHaptics haptics;
+  platform::SwitchedNetwork network;
+  const app::Devices devices{clock, audio, notifier, links, haptics, network};
+  std::vector<std::string> told;
+  const auto start = [&] {
+    return app::startGame({.dataFolder = folder.path()}, devices,
+                          [&](const std::string& message) { told.push_back(message); });
+  };
+  {
+    const platform::DataFolder taken(folder.path());
+    EXPECT_EQ(start(), nullptr);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("Ashen Vigil is already running on")));
+  }
+  EXPECT_NE(start(), nullptr);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 TEST(PlaytestCommands, AnswerInOneLineAndSurviveNonsense) {

@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "core/scenes.hpp"
+#include "engine/base/log.hpp"
 #include "platform/storage/settings_file.hpp"
 
 namespace app {
@@ -59,6 +60,14 @@ void Game::step() {
 void Game::setPaused(bool paused) {
   world_.notifyPause(paused);
   if (paused) settings_.flush();
+}
+
+std::unique_ptr<Game> startGame(Game::Options options, const Devices& devices, const MessageBox& box) try {
+  return std::make_unique<Game>(std::move(options), devices);
+} catch (const std::exception& failure) {
+  engine::log::error("{}", failure.what());
+  box(failure.what());
+  return nullptr;
 }
 
 }  // namespace app
