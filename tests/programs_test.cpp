@@ -7,11 +7,14 @@
 #include "platform/storage/data_folder.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/driver.hpp"
+#include "support/stand_in_manager.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 struct Programs : testing::Test {
   /// Runs a shell line in the build folder, with the data folder in $DATA. Gives all that it printed.
@@ -28,6 +31,8 @@ struct Programs : testing::Test {
 
   support::TemporaryFolder folder;
   bool succeeded = false;
+  /// The game's reminders go to it, and never to the real one of the machine that runs the tests.
+  const support::StandInManager manager;
 };
 
 TEST_F(Programs, TheGameRunsInARealWindowWithoutSound) {
@@ -46,10 +51,55 @@ TEST_F(Programs, WithoutADisplayOrWithItsFolderTakenTheGameSaysSoInOneLine) {
   EXPECT_THAT(output, HasSubstr("display"));
   EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 
+  // Without a display the box that it also asks for has nowhere to show, so nothing waits for a click.
   const platform::DataFolder taken(folder.path());
-  output = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./ashen-vigil --data-dir $DATA --frames 1");
+  output =
+      run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./ashen-vigil "
+          "--data-dir $DATA --frames 1");
   EXPECT_FALSE(succeeded);
   EXPECT_THAT(output, HasSubstr("already running"));
+}
+
+TEST_F(Programs, ASecondStartLeavesTheThreeRemindersWithTheUserManager) {
+  const auto start = [this] {
+    const std::string output =
+        run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./ashen-vigil --data-dir $DATA --frames 3");
+    EXPECT_TRUE(succeeded) << output;
+  };
+  start();
+  // Every start cancels all that the game left, the reward box's notice too.
+  manager.hold("ashen-vigil-reminder-0.timer", {"900s", "notify-send"});
+  start();
+  const auto reminder = [](const char* delay) {
+    using testing::_;
+    return ElementsAre(delay, "notify-send", _, _, _, "--", _, _);
+  };
+  EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-1.timer", reminder("28800s")),
+                                             Pair("ashen-vigil-reminder-2.timer", reminder("86400s")),
+                                             Pair("ashen-vigil-reminder-3.timer", reminder("172800s"))));
+}
+
+TEST(StartGame, WhenTheGameCannotStartThePlayerIsToldInABox) {
+  const support::TemporaryFolder folder;
+  platform::VirtualClock clock{platform::TimePoint{}};
+  engine::SilentAudio audio;
+  platform::RecordedNotifier notifier;
+  platform::RecordedLinks links;
+  platform::CountedHaptics haptics;
+  platform::SwitchedNetwork network;
+  const app::Devices devices{clock, audio, notifier, links, haptics, network};
+  std::vector<std::string> told;
+  const auto start = [&] {
+    return app::startGame({.dataFolder = folder.path()}, devices,
+                          [&](const std::string& message) { told.push_back(message); });
+  };
+  {
+    const platform::DataFolder taken(folder.path());
+    EXPECT_EQ(start(), nullptr);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("Ashen Vigil is already running on")));
+  }
+  EXPECT_NE(start(), nullptr);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 TEST(PlaytestCommands, AnswerInOneLineAndSurviveNonsense) {

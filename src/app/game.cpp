@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "core/scenes.hpp"
+#include "engine/base/log.hpp"
 #include "platform/storage/settings_file.hpp"
 
 namespace app {
@@ -24,7 +25,7 @@ Game::Game(Options options, const Devices& devices)
     : configuration_(std::move(options.configuration)),
       folder_(std::move(options.dataFolder)),
       settings_(std::make_unique<platform::SettingsFile>(folder_ / "settings.db")),
-      reminders_(devices.clock, devices.notifier, folder_ / "reminders.json"),
+      reminders_(devices.clock, devices.notifier, folder_ / "reminders.json", devices.deviceReminders),
       online_({configuration_.server, folder_.path()}, devices.clock, devices.network, dispatcher_),
       content_(openContent()),
       world_(*content_, devices.audio, options.world),
@@ -59,6 +60,14 @@ void Game::step() {
 void Game::setPaused(bool paused) {
   world_.notifyPause(paused);
   if (paused) settings_.flush();
+}
+
+std::unique_ptr<Game> startGame(Game::Options options, const Devices& devices, const MessageBox& box) try {
+  return std::make_unique<Game>(std::move(options), devices);
+} catch (const std::exception& failure) {
+  engine::log::error("{}", failure.what());
+  box(failure.what());
+  return nullptr;
 }
 
 }  // namespace app

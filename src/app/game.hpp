@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/content/content.hpp"
 #include "engine/scene/world.hpp"
@@ -27,6 +30,8 @@ struct Devices {
   platform::Links& links;
   platform::Haptics& haptics;
   platform::Network& network;
+  /// The device's own deliverer of reminders, if it has one; without it the game shows them while it runs.
+  platform::DeviceReminders* deviceReminders = nullptr;
 };
 
 /// The assets, the baked atlases and the configuration that lie beside the running program.
@@ -67,5 +72,12 @@ class Game {
   engine::World world_;
   online::HouseAds ads_;
 };
+
+/// Shows the player a message in a window of its own.
+using MessageBox = std::function<void(const std::string& message)>;
+
+/// Makes the game as `Game` does. When it can't start, its line for the player goes to the log and then into
+/// `box`, for a game started from the desktop has no standard error that anybody sees; then it gives none.
+std::unique_ptr<Game> startGame(Game::Options options, const Devices& devices, const MessageBox& box);
 
 }  // namespace app

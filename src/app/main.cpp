@@ -5,37 +5,51 @@
 #include "engine/base/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "platform/desktop/frame_pacer.hpp"
+#include "platform/desktop/message_box.hpp"
 #include "platform/desktop/mixer_audio.hpp"
 #include "platform/desktop/window.hpp"
 
 namespace {
 
-/// Plays until the window closes or the game asks to quit, or for a number of frames if that is not 0.
-void play(app::Game::Options options, int frames) {
-  const auto window = platform::Window::open("Ashen Vigil", options.world.screen);
+/// Plays until the window closes or the game asks to quit, or for a number of frames if that is not 0. False
+/// if the game could not start.
+bool play(app::Game::Options options, int frames) {
+  auto window = platform::Window::open("Ashen Vigil", options.world.screen);
   const auto audio = platform::openAudio();
   const auto haptics = platform::openHaptics();
   platform::SystemClock clock;
   platform::DesktopNotifier notifier;
+  const auto timers = platform::UserTimers::find();
   platform::DesktopLinks links;
   platform::DeviceNetwork network(options.configuration.server);
-  app::Game game(std::move(options), {clock, *audio, notifier, links, *haptics, network});
-  engine::World& world = game.world();
+  const auto game =
+      app::startGame(std::move(options), {clock, *audio, notifier, links, *haptics, network, timers.get()},
+                     [&window](std::string message) {
+                       // The game never got going in that window: the message stands alone.
+                       window.reset();
+                       // The box does not wrap, and a long folder would take it past a narrow screen.
+                       if (const auto cause = message.find(": "); cause != std::string::npos)
+                         message.replace(cause, 2, ":\n");
+                       platform::showMessageBox("Ashen Vigil", message);
+                     });
+  if (!game) return false;
+  engine::World& world = game->world();
   engine::Renderer renderer;
 
   platform::FramePacer pacer;
   for (int frame = 0; !world.quitRequested() && (frames == 0 || frame < frames); ++frame) {
     const int steps = pacer.wait();
     const platform::Window::News news = window->poll(world.input());
-    if (news.closed) return;
-    if (news.lostFocus) game.setPaused(true);
-    if (news.gainedFocus) game.setPaused(false);
+    if (news.closed) return true;
+    if (news.lostFocus) game->setPaused(true);
+    if (news.gainedFocus) game->setPaused(false);
     world.setScreen(window->pixelSize());
-    for (int step = 0; step < steps; ++step) game.step();
+    for (int step = 0; step < steps; ++step) game->step();
     renderer.draw(world);
     window->present();
     if (frame == 0) engine::log::debug("The first frame is on screen");
   }
+  return true;
 }
 
 }  // namespace
@@ -54,8 +68,7 @@ int main(int argc, char** argv) {
         "--verbose", [] { engine::log::setLevel(engine::log::Level::debug); }, "Log more");
     CLI11_PARSE(arguments, argc, argv);
     if (options.dataFolder.empty()) options.dataFolder = platform::DataFolder::defaultPlace();
-    play(std::move(options), frames);
-    return 0;
+    return play(std::move(options), frames) ? 0 : 1;
   } catch (const std::exception& failure) {
     engine::log::error("{}", failure.what());
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,17 +43,54 @@ class RecordedNotifier final : public Notifier {
   std::vector<Reminder> shown;
 };
 
-/// The local notifications. Those that fall due while the game is closed are dropped: the player is back.
+/// Something on the device that keeps reminders and shows each at its time, also once the game has closed.
+/// A number names one reminder there: scheduling it again replaces the one that waits.
+class DeviceReminders {
+ public:
+  virtual ~DeviceReminders() = default;
+  virtual void schedule(int id, Seconds delay, const std::string& title, const std::string& message) = 0;
+  virtual void cancel(int id) = 0;
+  /// Those of this game only.
+  virtual void cancelAll() = 0;
+};
+
+/// The desktop's own deliverer, the user's service manager: each reminder is a timer of its own that runs
+/// notify-send. The commands run in turn on a thread of their own, so that no frame waits for the manager.
+class UserTimers final : public DeviceReminders {
+ public:
+  /// The manager's timers if it answers with its state; none in a session without one, as in a container.
+  static std::unique_ptr<UserTimers> find(std::filesystem::path icon = {});
+
+  explicit UserTimers(std::filesystem::path icon = {});
+  /// Runs the commands that still wait before it goes, for a reminder scheduled at the last moment counts
+  /// too.
+  ~UserTimers() override;
+
+  void schedule(int id, Seconds delay, const std::string& title, const std::string& message) override;
+  void cancel(int id) override;
+  void cancelAll() override;
+
+ private:
+  class Worker;
+
+  std::filesystem::path icon_;
+  std::unique_ptr<Worker> worker_;
+};
+
+/// The local notifications. Where the device has its own deliverer they go there and outlive the game.
+/// Otherwise the game keeps them and shows them while it runs; those that fall due while it is closed are
+/// dropped: the player is back.
 class Reminders {
  public:
-  /// Keeps them in `file`, or in memory only when there is none.
-  Reminders(const Clock& clock, Notifier& notifier, std::filesystem::path file = {});
+  /// Keeps them in `file`, or in memory only when there is none; with `device`, keeps none itself.
+  Reminders(const Clock& clock, Notifier& notifier, std::filesystem::path file = {},
+            DeviceReminders* device = nullptr);
 
-  /// Several reminders may share an id.
+  /// Several reminders that the game keeps may share an id.
   void schedule(int id, Seconds delay, std::string title, std::string message);
   void cancel(int id);
   void cancelAll();
-  /// The soonest first.
+  /// Those that the game keeps, the soonest first.
   const std::vector<Reminder>& pending() const { return pending_; }
 
   /// Hands those that are due to the notifier, and stores what has changed. Called every frame.
@@ -61,6 +99,7 @@ class Reminders {
  private:
   const Clock& clock_;
   Notifier& notifier_;
+  DeviceReminders* device_;
   std::filesystem::path file_;
   std::vector<Reminder> pending_, stored_;
 };

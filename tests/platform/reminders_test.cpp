@@ -1,0 +1,111 @@
+// The reminders that the user's service manager keeps for the game, checked against stand-ins on the PATH.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "platform/reminders.hpp"
+#include "support/stand_in_manager.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+TEST(UserTimers, AreUsedOnlyWhereTheManagerAnswersWithAWorkingState) {
+  const std::pair<const char*, bool> answers[]{
+      {"running", true},  {"degraded", true}, {"starting", true},
+      {"offline", false}, {"unknown", false}, {"Failed to connect to bus: No medium found", false},
+      {"", false},
+  };
+  for (const auto& [state, found] : answers) {
+    const support::StandInManager manager(state);
+    EXPECT_EQ(UserTimers::find() != nullptr, found) << state;
+  }
+  const support::TemporaryFolder nothing;
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", nothing.path().c_str(), 1);
+  EXPECT_EQ(UserTimers::find(), nullptr) << "without systemctl";
+  setenv("PATH", path.c_str(), 1);
+}
+
+struct HeldByTheManager : testing::Test {
+  /// Does this with the reminders of a run that hands them to the manager, and waits for it to be done.
+  void inARun(const std::function<void(Reminders&)>& work) {
+    UserTimers timers;
+    Reminders reminders(clock, notifier, folder / "reminders.json", &timers);
+    work(reminders);
+    reminders.poll();
+  }
+
+  /// The three to come back, as the title scene schedules them.
+  static void comeBack(Reminders& reminders) {
+    reminders.cancelAll();
+    for (const auto& [id, hours] : {std::pair{1, 8h}, {2, 24h}, {3, 48h}})
+      reminders.schedule(id, hours, "Fight now!", "Stamina is fully filled");
+  }
+
+  static std::vector<std::string> shown(const std::string& delay, const std::string& title,
+                                        const std::string& message) {
+    return {delay,
+            "notify-send",
+            "--app-name=Ashen Vigil",
+            "--icon=",
+            "--hint=string:sound-name:message-new-instant",
+            "--",
+            title,
+            message};
+  }
+
+  const support::StandInManager manager;
+  const support::TemporaryFolder folder;
+  VirtualClock clock{TimePoint{500'000h}};
+  RecordedNotifier notifier;
+};
+
+TEST_F(HeldByTheManager, OneTimerANumberOutlivesTheRunAndTheGameShowsNone) {
+  inARun(comeBack);
+  inARun([](Reminders& reminders) {
+    comeBack(reminders);
+    reminders.schedule(0, 15min, "Reward box is ready to open!", "Come get it!");
+    reminders.schedule(0, 30min, "Reward box is ready to open!", "Come get it!");
+  });
+  EXPECT_THAT(
+      manager.pending(),
+      ElementsAre(
+          Pair("ashen-vigil-reminder-0.timer",
+               shown("1800s", "Reward box is ready to open!", "Come get it!")),
+          Pair("ashen-vigil-reminder-1.timer", shown("28800s", "Fight now!", "Stamina is fully filled")),
+          Pair("ashen-vigil-reminder-2.timer", shown("86400s", "Fight now!", "Stamina is fully filled")),
+          Pair("ashen-vigil-reminder-3.timer", shown("172800s", "Fight now!", "Stamina is fully filled"))));
+
+  inARun([this](Reminders& reminders) {
+    reminders.cancel(2);
+    clock.advance(49h);
+    reminders.poll();
+    EXPECT_THAT(reminders.pending(), IsEmpty());
+  });
+  EXPECT_THAT(notifier.shown, IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(folder / "reminders.json"));
+  EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-0.timer", testing::_),
+                                             Pair("ashen-vigil-reminder-1.timer", testing::_),
+                                             Pair("ashen-vigil-reminder-3.timer", testing::_)));
+
+  inARun([](Reminders& reminders) { reminders.cancelAll(); });
+  EXPECT_THAT(manager.pending(), IsEmpty());
+}
+
+TEST_F(HeldByTheManager, TheTextsReachTheNotificationAsTheyAreAndRunNothing) {
+  const std::string title = R"(Don't "stop"; touch owned #)", message = "$(touch owned) `touch owned` --help";
+  inARun([&](Reminders& reminders) { reminders.schedule(7, 0.2s, title, message); });
+  EXPECT_THAT(manager.pending(),
+              ElementsAre(Pair("ashen-vigil-reminder-7.timer", shown("1s", title, message))));
+  EXPECT_FALSE(std::filesystem::exists("owned"));
+}
+
+}  // namespace
+}  // namespace platform
