@@ -1,6 +1,8 @@
 #include "battle/hud/battle_display.hpp"
 #include "battle/hud/cooldown.hpp"
 #include "battle/hud/display_texts.hpp"
+#include "battle/hud/health_bar.hpp"
+#include "engine/ui/image.hpp"
 #include "support/battle.hpp"
 
 namespace battle {
@@ -149,6 +151,19 @@ TEST_F(Display, TheBattleStandsStillUnderABoostsVideoAndGoesOnAfterIt) {
   EXPECT_FALSE(hero().isRight) << "the key was let go under the video";
   driver.wait(2);
   EXPECT_LT(waves().timeCountDown, std::get<0>(before) + 10);
+}
+
+TEST_F(Display, RunningOutOfTimeEmptiesTheHealthBar) {
+  enterEmptyField();
+  const engine::Image& bar = hpPlayerControl::Instance->object().findChild("Fill")->get<engine::Image>();
+  ASSERT_EQ(bar.fill, 1);
+  waves().timeCountDown = 1;
+  waves().StartCountDown();
+  ASSERT_TRUE(driver.waitUntil([] { return state() == GameState::gameover; }, 1.5f));
+  driver.wait(0.5f);
+  EXPECT_TRUE(driver.shows("TIME'S UP!"));
+  EXPECT_EQ(bar.fill, 0);
+  EXPECT_TRUE(driver.shows("HP: 0/"));
 }
 
 TEST_F(Display, NoBoostIsOfferedToAFallenHero) {
