@@ -46,6 +46,27 @@ TEST_F(Scene, ASceneChangeKeepsOnlyWhatAskedAndSilencesOldCallbacks) {
   EXPECT_EQ(world().time().scale, 1);
 }
 
+TEST_F(Scene, ACoveredLoadSwapsWhenItsCoverLetsItOrHasGone) {
+  write("scenes/first", "children: {cover: {}}");
+  write("scenes/second", "{}");
+  for (const bool coverLeaves : {false, true}) {
+    world().openScene("first");
+    Object& cover = *world().find("cover");
+    cover.keepAcrossScenes();
+    world().loadScene("second", cover);
+    step(60);
+    EXPECT_EQ(world().sceneName(), "first");
+    EXPECT_TRUE(world().loading());
+    EXPECT_EQ(world().loadProgress(), 1) << "ready, and waiting";
+    coverLeaves ? cover.setActive(false) : world().releaseLoad();
+    step();
+    EXPECT_EQ(world().sceneName(), "second") << coverLeaves;
+    EXPECT_FALSE(world().loading());
+    cover.destroy();
+    step();
+  }
+}
+
 Routine tick(Probe& probe, std::string name, Wait wait) {
   for (;;) {
     probe.note(name);
