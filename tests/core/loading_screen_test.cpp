@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hero/hero.hpp"
 #include "core/levels.hpp"
 #include "engine/ui/image.hpp"
 #include "playtest/shortcuts.hpp"
@@ -76,6 +77,18 @@ TEST(LoadingScreen, AChangeOfSceneFadesInFillsItsBarEvenlyAndFadesOutOnRealTime)
     EXPECT_FALSE(driver.world().loading());
     EXPECT_EQ(driver.errors(), 0);
   }
+}
+
+TEST(LoadingScreen, TheSceneThatIsLeftHearsNoBackKey) {
+  playtest::Driver driver;
+  playtest::enterMenu(driver);
+  driver.tap("MenuControl.ShowInven");
+  driver.tap("HotPackMenuControl.Try");
+  // On the offer it would close the offer, and take away the set that is to be tried.
+  driver.press(engine::Key::escape);
+  driver.waitForScene(scenes::tryOut);
+  EXPECT_TRUE(battle::PlayerControl::Instance) << "the hero came, in the lent set";
+  EXPECT_EQ(driver.errors(), 0);
 }
 
 TEST(LoadingScreen, ItsBarRunsEvenlyButNeverAheadOfTheLoad) {

@@ -67,6 +67,24 @@ TEST_F(Scene, ACoveredLoadSwapsWhenItsCoverLetsItOrHasGone) {
   }
 }
 
+TEST_F(Scene, TheSceneThatIsLeftHearsNoKeys) {
+  write("scenes/next", "{}");
+  const auto heard = [&] {
+    world().input().post(KeyEvent{Key::escape, true});
+    world().input().post(KeyEvent{Key::escape, false});
+    step();
+    return world().input().pressed(Key::escape);
+  };
+  world().loadScene("next");
+  EXPECT_FALSE(heard());
+  world().input().post(KeyEvent{Key::right, true});
+  step();
+  EXPECT_FALSE(world().input().held(Key::right));
+  while (world().loading()) step();
+  EXPECT_TRUE(heard());
+  EXPECT_TRUE(world().input().held(Key::right)) << "what was held meanwhile is held in the new scene";
+}
+
 Routine tick(Probe& probe, std::string name, Wait wait) {
   for (;;) {
     probe.note(name);

@@ -49,6 +49,8 @@ void World::step() {
   time_.delta = Time::step * time_.scale;
   time_.now += time_.delta;
   input_.beginStep();
+  // The scene that is being left hears no more keys: its back key could undo what is leading away from it.
+  if (loading()) input_.hideKeys();
 
   startPending();
   pointers_->dispatch();
