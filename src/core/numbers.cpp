@@ -62,6 +62,14 @@ std::string fixedText(double value, int decimals) {
   return fmt::format("{:.{}f}", withoutNegativeZero(roundedTo(value, decimals)), decimals);
 }
 
+std::string truncatedText(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  // 0.29 is stored a hair below itself, and must still read "0.29".
+  constexpr double nudge = 1e-9;
+  const double kept = std::trunc(value * scale + (value < 0 ? -nudge : nudge));
+  return fmt::format("{:.{}f}", withoutNegativeZero(kept / scale), decimals);
+}
+
 std::string compact(double value) {
   return value >= compactFrom ? withLetter(value) : std::to_string(truncate64(value));
 }

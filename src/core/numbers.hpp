@@ -19,6 +19,8 @@ float roundToHundredths(float value);
 std::string numberText(float value);
 /// The number with exactly that many decimals: "12.50".
 std::string fixedText(double value, int decimals);
+/// The same with the rest dropped rather than rounded, as a countdown reads: 7.48 gives "7.4".
+std::string truncatedText(double value, int decimals);
 
 // Compact numbers. From 10000 all forms have one decimal and K, M, B or T ("12.3K"), the letter under which
 // the figure stays below 1000 once rounded ("1.0M" for 999,999); they differ below.

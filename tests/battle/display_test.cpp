@@ -1,6 +1,8 @@
 #include "battle/hud/battle_display.hpp"
 #include "battle/hud/cooldown.hpp"
 #include "battle/hud/display_texts.hpp"
+#include "battle/hud/health_bar.hpp"
+#include "engine/ui/image.hpp"
 #include "support/battle.hpp"
 
 namespace battle {
@@ -24,6 +26,14 @@ class Display : public support::BattleTest {
     driver.step();
   }
   bool heroAttacks() { return hero().playerState == PlayerControl::PlayerState::attack; }
+  /// The seconds that the cooldown over a button reads; empty when it shows none.
+  std::string secondsOn(std::string_view button) {
+    const std::string path = std::string(button) + "/Cooldown/Seconds";
+    for (const playtest::TextInfo& text : driver.texts()) {
+      if (text.path.ends_with(path)) return text.text;
+    }
+    return {};
+  }
 };
 
 TEST(DisplayTexts, HaveTheirExactForms) {
@@ -96,15 +106,38 @@ TEST_F(Display, ABossIntroductionThatEndsDuringAPauseLeavesTimeStill) {
   EXPECT_EQ(endIntroduction(), 0);
 }
 
+TEST_F(Display, ACooldownShowsItsWholeTimeAtOnceAndATenthLessOneFrameLater) {
+  enterEmptyField();
+  hero().countDownSkill1 = 7.5f;
+  hero().rtValue.CoolDown = 0;
+  GrayUISkillControl& cooldown = *InitUIPlayerControl::Instance->GraySkill[0];
+  const std::pair<const char*, std::function<void()>> starts[] = {
+      {"called", [&] { cooldown.CallActive(7.5f); }},
+      {"pressed, and shown in the frame of the press", [&] { touch(0, Phase::down, "skill1"); }},
+  };
+  for (const auto& [how, start] : starts) {
+    SCOPED_TRACE(how);
+    start();
+    EXPECT_EQ(secondsOn("skill1"), "7.5");
+    driver.step();
+    EXPECT_EQ(secondsOn("skill1"), "7.4");
+    driver.step(5);
+    EXPECT_EQ(secondsOn("skill1"), "7.4") << "a tenth is dropped only once it has passed";
+    driver.step();
+    EXPECT_EQ(secondsOn("skill1"), "7.3");
+  }
+  lift(0);
+}
+
 TEST_F(Display, CooldownsAndOffersRunDownOnGameTime) {
   enterEmptyField();
   GrayUISkillControl& cooldown = *InitUIPlayerControl::Instance->GraySkill[0];
   cooldown.CallActive(7.5f);
   EXPECT_TRUE(driver.shows("7.5"));
   driver.step(6);
-  driver.press(Key::escape);
+  driver.press(Key::escape);  // Its first frame runs too: 7.38 seconds are left.
   driver.wait(25);
-  EXPECT_TRUE(driver.shows("7.4"));
+  EXPECT_TRUE(driver.shows("7.3"));
   driver.press(Key::escape);
   driver.wait(7.5f);
   EXPECT_FALSE(cooldown.running());
@@ -149,6 +182,19 @@ TEST_F(Display, TheBattleStandsStillUnderABoostsVideoAndGoesOnAfterIt) {
   EXPECT_FALSE(hero().isRight) << "the key was let go under the video";
   driver.wait(2);
   EXPECT_LT(waves().timeCountDown, std::get<0>(before) + 10);
+}
+
+TEST_F(Display, RunningOutOfTimeEmptiesTheHealthBar) {
+  enterEmptyField();
+  const engine::Image& bar = hpPlayerControl::Instance->object().findChild("Fill")->get<engine::Image>();
+  ASSERT_EQ(bar.fill, 1);
+  waves().timeCountDown = 1;
+  waves().StartCountDown();
+  ASSERT_TRUE(driver.waitUntil([] { return state() == GameState::gameover; }, 1.5f));
+  driver.wait(0.5f);
+  EXPECT_TRUE(driver.shows("TIME'S UP!"));
+  EXPECT_EQ(bar.fill, 0);
+  EXPECT_TRUE(driver.shows("HP: 0/"));
 }
 
 TEST_F(Display, NoBoostIsOfferedToAFallenHero) {

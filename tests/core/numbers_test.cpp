@@ -52,6 +52,12 @@ TEST(Numbers, PlainTextHasNoNoiseAndNoExponent) {
   EXPECT_EQ(numberText(2e7f), "20000000");
 }
 
+TEST(Numbers, TruncatedTextDropsTheRestButKeepsWhatIsWritten) {
+  EXPECT_EQ(truncatedText(7.48, 1), "7.4");
+  EXPECT_EQ(truncatedText(0.29, 2), "0.29") << "though it is stored a hair below";
+  EXPECT_EQ(truncatedText(-0.05, 1), "0.0");
+}
+
 TEST(Curves, GrowthRoundsHalvesToEvenAndExperienceOutgrows32Bits) {
   EXPECT_EQ(growth(80, 0, 2, 50), 80);
   EXPECT_EQ(growth(5, 0.5f, 1, 4), 12);

@@ -46,6 +46,45 @@ TEST_F(Scene, ASceneChangeKeepsOnlyWhatAskedAndSilencesOldCallbacks) {
   EXPECT_EQ(world().time().scale, 1);
 }
 
+TEST_F(Scene, ACoveredLoadSwapsWhenItsCoverLetsItOrHasGone) {
+  write("scenes/first", "children: {cover: {}}");
+  write("scenes/second", "{}");
+  for (const bool coverLeaves : {false, true}) {
+    world().openScene("first");
+    Object& cover = *world().find("cover");
+    cover.keepAcrossScenes();
+    world().loadScene("second", cover);
+    step(60);
+    EXPECT_EQ(world().sceneName(), "first");
+    EXPECT_TRUE(world().loading());
+    EXPECT_EQ(world().loadProgress(), 1) << "ready, and waiting";
+    coverLeaves ? cover.setActive(false) : world().releaseLoad();
+    step();
+    EXPECT_EQ(world().sceneName(), "second") << coverLeaves;
+    EXPECT_FALSE(world().loading());
+    cover.destroy();
+    step();
+  }
+}
+
+TEST_F(Scene, TheSceneThatIsLeftHearsNoKeys) {
+  write("scenes/next", "{}");
+  const auto heard = [&] {
+    world().input().post(KeyEvent{Key::escape, true});
+    world().input().post(KeyEvent{Key::escape, false});
+    step();
+    return world().input().pressed(Key::escape);
+  };
+  world().loadScene("next");
+  EXPECT_FALSE(heard());
+  world().input().post(KeyEvent{Key::right, true});
+  step();
+  EXPECT_FALSE(world().input().held(Key::right));
+  while (world().loading()) step();
+  EXPECT_TRUE(heard());
+  EXPECT_TRUE(world().input().held(Key::right)) << "what was held meanwhile is held in the new scene";
+}
+
 Routine tick(Probe& probe, std::string name, Wait wait) {
   for (;;) {
     probe.note(name);

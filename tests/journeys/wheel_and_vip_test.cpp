@@ -85,11 +85,14 @@ TEST_F(Wheel, CanBeNeitherPushedNorClosedWhileItTurns) {
 }
 
 TEST_F(Wheel, GivesOneFreeSpinADayAndMoreForVideosAndPacks) {
+  const platform::TimePoint start = driver.clock.now();
   enter();
   EXPECT_TRUE(isShown("Events/Wheel/Dot"));
+  // Five seconds into the game, however long the way into the menu took: 23:08:14 there.
+  driver.clock.advance(start + std::chrono::seconds{5} - driver.clock.now());
   open();
   EXPECT_EQ(spins(), 1);
-  EXPECT_EQ(textOf("Countdown"), "Next free spin in: 00 : 51 : 49");
+  EXPECT_EQ(textOf("Countdown"), "Next free spin in: 00 : 51 : 45");
   revisit();
   EXPECT_FALSE(isShown("Events/Wheel/Dot"));
   open();

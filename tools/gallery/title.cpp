@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "core/keys.hpp"
+#include "core/levels.hpp"
 #include "core/loading_screen.hpp"
 #include "gallery.hpp"
 
@@ -14,8 +17,24 @@ GALLERY(title) {
 
   driver.settings().set(core::keys::tur, 2);
   driver.tap("tabtostartControl.DownNow");
-  driver.waitUntil([&] { return core::LoadingControl::Instance && driver.world().loadProgress() > 0.6f; });
+  // Once it has faded in, with its bar part of the way.
+  driver.waitUntil([&] {
+    const core::LoadingControl* loading = core::LoadingControl::Instance;
+    return loading && loading->object().opacity >= 1;
+  });
+  driver.step(6);
   album.picture(driver, "title_loading");
+}
+
+// Frames of a change of scene, from the menu's last to the first level's first in full view.
+GALLERY(loading_fade) {
+  playtest::enterMenu(driver);
+  core::LoadingControl::Instance->goTo(core::sceneName({}));
+  for (int frame = 0; core::LoadingControl::Instance->running(); frame += 4) {
+    album.picture(driver, fmt::format("loading_fade_{:02}", frame));
+    driver.step(4);
+  }
+  album.picture(driver, "loading_fade_end");
 }
 
 GALLERY(title_update) {

@@ -65,8 +65,7 @@ void PlayerControl::Init(int indexW, int indexH, int indexWing, engine::Vec3 Pos
   // Power-ups are armed for a fight of the player's own: the hero on show in the menu and the lent one of a
   // tutorial or a try-out leave them for it.
   if (!isLock && !core::inPractice()) spendPowerUps();
-  _hp = hp;
-  showHealth();
+  setHealth(hp);
   changeKiem(indexW);
   changeMu(indexH);
   ChangeWing(indexWing);
@@ -162,7 +161,7 @@ void PlayerControl::DieCall(int index) {
   display::showBanner(index);
   rbody->useGravity = true;
   rbody->velocity = {0, 0};
-  _hp = 0;
+  setHealth(0);  // A defeat on time empties the bar too.
   play("Die", PlayerState::die);
   object().setLayer("edie");
   core::GameStatesControl::Instance->gameState = GameState::gameover;

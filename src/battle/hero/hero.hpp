@@ -169,7 +169,8 @@ class PlayerControl : public core::Behaviour {
   void play(std::string_view clip, PlayerState state);
   /// Strikes the victory pose, if the battle is won and he has not yet done so.
   void celebrateIfWon();
-  void showHealth() const;
+  /// Health left changes only here, so that the bar always reads it.
+  void setHealth(float left);
 
  private:
   void onCreate() final { DoAwake(); }

@@ -96,8 +96,7 @@ void PlayerControl::BootPowerup() {
   OriDamage *= videoBoost;
   shield *= videoBoost;
   hp *= videoBoost;
-  _hp = hp;
-  showHealth();
+  setHealth(hp);
 }
 
 std::optional<MissingPiece> PlayerControl::CheckDo() const {
@@ -105,13 +104,15 @@ std::optional<MissingPiece> PlayerControl::CheckDo() const {
                       [](MissingPiece piece) { return CreateGearControl::ownsPiece(piece.kind, piece.set); });
 }
 
-void PlayerControl::showHealth() const { display::showHealth(_hp, hp); }
+void PlayerControl::setHealth(float left) {
+  _hp = left;
+  display::showHealth(_hp, hp);
+}
 
 void PlayerControl::Healing(float v) {
   if (v <= 0 || _hp >= hp || playerState == PlayerState::die) return;
-  _hp = std::min(hp, _hp + v);
+  setHealth(std::min(hp, _hp + v));
   if (GameManager::Instance) GameManager::Instance->CreateTextBonusHp(v, center->position());
-  showHealth();
 }
 
 void PlayerControl::hit(float, bool, engine::Vec3) { flashScreen(); }

@@ -59,10 +59,9 @@ void Player1Control::hit(float hpD, bool isStun) {
 float Player1Control::bleed(float hpD) {
   core::AudioControl::Instance->OnPlayerHit();
   const float damage = damageThrough(shield, hpD);
-  _hp -= damage;
+  setHealth(_hp - damage);
   DamageTaken -= damage;
   DamageTaken2 -= damage;
-  showHealth();
   return damage;
 }
 

@@ -27,6 +27,7 @@ class GrayUISkillControl final : public core::Behaviour {
   float OriCount = 0;                  ///< The whole cooldown,
   float CurrentCount = 0;              ///< and what is left of it.
   bool isCountDown = false;
+  double endsAt_ = 0;  ///< The game time at which it is up, as the hero's own timer has it.
 };
 
 }  // namespace battle

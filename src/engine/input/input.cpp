@@ -19,6 +19,7 @@ void Input::beginStep() {
   pressed_.reset();
   released_.reset();
   pointerPressed_ = false;
+  keysHidden_ = false;
   for (const InputEvent& event : events_) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) note(*key);
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) note(*pointer);

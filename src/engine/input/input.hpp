@@ -58,11 +58,14 @@ class Input {
   void beginStep();
 
   /// Whether the key is down, or was at any moment of this step.
-  bool held(Key key) const { return held_[index(key)] || pressed(key); }
-  bool pressed(Key key) const { return pressed_[index(key)]; }
-  bool released(Key key) const { return released_[index(key)]; }
+  bool held(Key key) const { return !keysHidden_ && (held_[index(key)] || pressed(key)); }
+  bool pressed(Key key) const { return !keysHidden_ && pressed_[index(key)]; }
+  bool released(Key key) const { return !keysHidden_ && released_[index(key)]; }
   /// Hides this step's press of a key from the game: a text field has taken it.
   void consume(Key key);
+  /// Hides all keys from the game for this step. It still follows them, so that a key held meanwhile reads as
+  /// held afterwards.
+  void hideKeys() { keysHidden_ = true; }
 
   /// Where a finger or the mouse last was.
   Vec2 pointer() const { return pointer_; }
@@ -84,6 +87,7 @@ class Input {
   Vec2 pointer_{0};
   bool pointerPressed_ = false;
   bool usingKeyboard_ = true;
+  bool keysHidden_ = false;
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ void World::step() {
   time_.delta = Time::step * time_.scale;
   time_.now += time_.delta;
   input_.beginStep();
+  // The scene that is being left hears no more keys: its back key could undo what is leading away from it.
+  if (loading()) input_.hideKeys();
 
   startPending();
   pointers_->dispatch();
@@ -129,9 +131,10 @@ void World::destroyDoomed() {
   std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }
 
-void World::loadScene(std::string name) {
+void World::loadScene(std::string name, Ref<Object> cover) {
   nextScene_ = std::move(name);
   loadSteps_ = 0;
+  loadCover_ = cover;
 }
 
 float World::loadProgress() const { return loading() ? static_cast<float>(loadSteps_) / stepsPerLoad : 1; }
@@ -140,8 +143,10 @@ void World::advanceLoad() {
   if (!loading()) return;
   try {
     // The files are read half way, after whatever covers the load has been drawn.
-    if (++loadSteps_ == stepsPerLoad / 2) content_.scene(nextScene_);
-    if (loadSteps_ == stepsPerLoad) openScene(std::exchange(nextScene_, {}));
+    if (loadSteps_ < stepsPerLoad && ++loadSteps_ == stepsPerLoad / 2) content_.scene(nextScene_);
+    // A cover that has gone away holds nothing, so no load can wait for ever.
+    const bool held = loadCover_ && loadCover_->activeInScene();
+    if (loadSteps_ == stepsPerLoad && !held) openScene(std::exchange(nextScene_, {}));
   } catch (const ContentError& error) {
     log::error("{}", error.what());
     nextScene_.clear();

@@ -44,13 +44,18 @@ class World {
 
   // Scenes -----------------------------------------------------------------------------------------------
 
-  /// Replaces the scene over the next few steps. A second request replaces the first.
-  void loadScene(std::string name);
+  /// Replaces the scene over the next few steps. A second request replaces the first. While `cover` is
+  /// active, the load, once ready, waits for `releaseLoad`: what hides the change decides when the new scene
+  /// shows.
+  void loadScene(std::string name, Ref<Object> cover = {});
+  /// Lets a load that waits under its cover swap the scene at the next step.
+  void releaseLoad() { loadCover_ = {}; }
   /// Replaces the scene at once. Not from inside a step.
   void openScene(const std::string& name);
   /// Destroys, at the end of the step, all that is not kept across scenes.
   void clearScene();
   bool loading() const { return !nextScene_.empty(); }
+  /// From 0 to 1, which a load reaches when it is ready to swap.
   float loadProgress() const;
   const std::string& sceneName() const { return sceneName_; }
   /// Runs between the end of one scene and the start of the next.
@@ -139,6 +144,7 @@ class World {
 
   std::string sceneName_, nextScene_;
   int loadSteps_ = 0;
+  Ref<Object> loadCover_;
 };
 
 }  // namespace engine
