@@ -32,7 +32,7 @@ using Failure = boost::system::error_code;
 constexpr std::size_t workerCount = 32;
 /// Waiting connections cost the network threads nearly nothing.
 constexpr int networkThreadCount = 2;
-constexpr std::size_t largestHead = 8 * 1024;
+constexpr std::size_t largestHead = std::size_t{8} * 1024;
 constexpr std::size_t longestPath = 200;
 /// How long the rest of a refused request may still arrive, so that the client reads the refusal before the
 /// connection closes: closing on unread bytes would reset it and lose the answer.
@@ -272,20 +272,18 @@ struct HttpServer::State : Core {
   using Core::Core;
 
   /// Gives the port.
-  int listen() {
-    Failure failure;
-    const auto found = Tcp::resolver(network).resolve(options.host, std::to_string(options.port), failure);
-    if (!failure && !found.empty()) {
-      const Tcp::endpoint endpoint = *found.begin();
-      acceptor.open(endpoint.protocol(), failure);
-      // Only the address: sharing the port as well would let a second server listen here unnoticed.
-      if (!failure) acceptor.set_option(Tcp::acceptor::reuse_address(true), failure);
-      if (!failure) acceptor.bind(endpoint, failure);
-      if (!failure) acceptor.listen(asio::socket_base::max_listen_connections, failure);
-    }
-    if (failure || found.empty())
-      throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+  int listen() try {
+    const auto found = Tcp::resolver(network).resolve(options.host, std::to_string(options.port));
+    if (found.empty()) throw boost::system::system_error(asio::error::host_not_found);
+    const Tcp::endpoint endpoint = *found.begin();
+    acceptor.open(endpoint.protocol());
+    // Only the address: sharing the port as well would let a second server listen here unnoticed.
+    acceptor.set_option(Tcp::acceptor::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen(asio::socket_base::max_listen_connections);
     return acceptor.local_endpoint().port();
+  } catch (const boost::system::system_error&) {
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
   }
 
   void accept() {

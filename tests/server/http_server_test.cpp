@@ -30,7 +30,8 @@ class RawClient {
     target.sin_port = htons(static_cast<std::uint16_t>(std::stoi(server.substr(server.rfind(':') + 1))));
     const timeval patience{.tv_sec = 5};
     setsockopt(socket_.number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    connected_ = bind(socket_.number(), reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+    connected_ = socket_.number() >= 0 &&
+                 bind(socket_.number(), reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
                  connect(socket_.number(), reinterpret_cast<sockaddr*>(&target), sizeof target) == 0;
   }
 

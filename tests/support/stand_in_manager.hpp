@@ -19,7 +19,7 @@ namespace support {
 class StandInManager {
  public:
   /// `state` is what it answers when asked how it is.
-  explicit StandInManager(const std::string& state = "running") : oldPath_(std::getenv("PATH")) {
+  explicit StandInManager(const std::string& state = "running") : oldPath_(pathNow()) {
     std::filesystem::create_directory(timers());
     write("systemctl", R"(#!/bin/sh
 [ "$1" = --user ] || exit 2
@@ -77,6 +77,12 @@ printf '%s\n' "$delay" "$@" >"$timer"
   }
 
  private:
+  /// The search path that the stand-ins go in front of; none is an empty one.
+  static std::string pathNow() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+  }
+
   std::filesystem::path timers() const { return folder_ / "timers"; }
 
   void write(const std::string& name, const std::string& script) const {

@@ -143,7 +143,10 @@ void World::advanceLoad() {
   if (!loading()) return;
   try {
     // The files are read half way, after whatever covers the load has been drawn.
-    if (loadSteps_ < stepsPerLoad && ++loadSteps_ == stepsPerLoad / 2) content_.scene(nextScene_);
+    if (loadSteps_ < stepsPerLoad) {
+      ++loadSteps_;
+      if (loadSteps_ == stepsPerLoad / 2) content_.scene(nextScene_);
+    }
     // A cover that has gone away holds nothing, so no load can wait for ever.
     const bool held = loadCover_ && loadCover_->activeInScene();
     if (loadSteps_ == stepsPerLoad && !held) openScene(std::exchange(nextScene_, {}));
