@@ -3,6 +3,9 @@
 #include "battle/pickups/soul.hpp"
 #include "battle/waves/map_info.hpp"
 #include "core/loading_screen.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "menus/hub/hub.hpp"
@@ -188,7 +191,9 @@ TEST_F(Battle, TheHeroStaysInAWindowThatNarrows) {
   driver.wait(2);
   driver.resize({960, 720});
   driver.step(3);
-  EXPECT_NEAR(hero().object().position().x, -5 * 960.f / 720 + 0.3f, 0.2f);
+  const engine::Rect view = driver.world().camera->view();
+  EXPECT_NEAR(view.size().x, 10 * 960.f / 720, 0.01f);
+  EXPECT_NEAR(engine::figureBounds(hero().anim->object()).min.x, view.min.x, 0.01f);
 }
 
 }  // namespace
