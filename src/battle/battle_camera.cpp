@@ -1,6 +1,10 @@
 #include "battle/battle_camera.hpp"
 
+#include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace battle {
 namespace {
@@ -37,12 +41,32 @@ void CameraControl::onLateUpdate() {
   const engine::Vec3 target{std::max(minX, std::min(heroX, MaxX)), height, object().position().z};
   switch (cameraState) {
     case CameraState::idle:
-      return object().setPosition(target);
+      object().setPosition(target);
+      break;
     case CameraState::move:
-      return glideTo(target);
+      glideTo(target);
+      break;
     case CameraState::shake:
-      return shakeAround(target, heroX);
+      shakeAround(target, heroX);
+      break;
   }
+  keepHeroInView();
+}
+
+// Where the camera can't follow him further, at the ends of the field, the sides of the view hold the hero
+// back. They hold what is drawn of him, posed as this frame shows him: his reach changes with every blow, and
+// his sword and cape stick out beyond his body by more than a fixed margin would allow for without narrowing
+// the field for all the rest. Done here, after the pose and the camera's own move, the picture never cuts
+// him.
+void CameraControl::keepHeroInView() {
+  PlayerControl& hero = *PlayerControl::Instance;
+  if (!GameManager::Instance || !hero.anim || !world().camera) return;
+  const engine::Rect view = world().camera->view(), figure = engine::figureBounds(hero.anim->object());
+  if (figure.empty()) return;
+  const float shift = figure.min.x < view.min.x   ? view.min.x - figure.min.x
+                      : figure.max.x > view.max.x ? view.max.x - figure.max.x
+                                                  : 0;
+  if (shift != 0) hero.object().setPosition(hero.object().position() + engine::Vec3{shift, 0, 0});
 }
 
 void CameraControl::glideTo(engine::Vec3 target) {

@@ -4,7 +4,7 @@
 
 namespace battle {
 
-/// Follows the hero between two limits, and shakes on request.
+/// Follows the hero between two limits, shakes on request, and keeps all of the hero in what it shows.
 class CameraControl final : public core::Behaviour {
  public:
   enum class CameraState { idle, move, shake };
@@ -26,6 +26,7 @@ class CameraControl final : public core::Behaviour {
   void onLateUpdate() override;
   void glideTo(engine::Vec3 target);
   void shakeAround(engine::Vec3 target, float heroX);
+  void keepHeroInView();
 
   double TimeShake = 0;  ///< When the shaking ends.
 };

@@ -1,4 +1,5 @@
 // What the battle's manager pays: experience, levels and gear.
+#include <cmath>
 #include <numeric>
 
 #include "battle/battle_manager.hpp"
@@ -42,26 +43,37 @@ void GameManager::ChangeExp(float amount, bool ischeck) {
   const PlayerControl& hero = *PlayerControl::Instance;
   float gained = amount * (1 + (hero.rtValue.Exp + GameStatesControl::Instance->vipCur->boostExp) / 100);
   if (const auto* table = rewardTable()) gained *= table->scaleExp;
+  // What no level can hold would raise levels without end.
+  if (!std::isfinite(gained)) return;
   expLevel += gained;
   exp += gained;
 
-  if (const float need = CalculatorExp(hero.level); expLevel >= need) {
+  // A payment raises every level that it pays for, each with its skill points and its slot, so that what is
+  // left never exceeds a level's need: a video's multiple at the end of a battle is worth levels at once.
+  bool raised = false;
+  for (float need = CalculatorExp(hero.level); expLevel >= need; need = CalculatorExp(hero.level)) {
     expLevel -= need;
-    raiseLevel(ischeck);
+    raiseLevel();
+    raised = true;
   }
+  if (raised) celebrateLevel(ischeck);
   settings().set(keys::exp, expLevel);
   settings().flush();
   showExperience();
   core::AnalyticsControl::Instance->SetUserProperties("Level_Char", std::to_string(hero.level));
 }
 
-void GameManager::raiseLevel(bool ischeck) {
+void GameManager::raiseLevel() {
   PlayerControl& hero = *PlayerControl::Instance;
   ++hero.level;
   settings().set(keys::levelnv, hero.level);
   settings().add(keys::skillpoint, core::skillPointsPerLevel);
   core::unlockNextSkillSlot(settings());
+}
 
+// One sound, one banner and one panel for a payment, however many levels it raised.
+void GameManager::celebrateLevel(bool ischeck) {
+  const PlayerControl& hero = *PlayerControl::Instance;
   constexpr float effectHeight = -1.4f, effectNearer = 2;
   const engine::Vec3 place = hero.object().position();
   core::AudioControl::Instance->OnFxSound(core::AudioControl::levelUpSound);

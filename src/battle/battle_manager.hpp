@@ -24,8 +24,8 @@ class GameManager final : public core::Behaviour {
 
   // Earnings ---------------------------------------------------------------------------------------------
 
-  /// Pays experience with its bonuses, and raises the hero by one level at most. With `ischeck`, a level
-  /// gained after the battle has ended opens the level-up panel.
+  /// Pays experience with its bonuses, and raises the hero by every level that it pays for. With `ischeck`,
+  /// levels gained after the battle has ended open the level-up panel.
   void ChangeExp(float amount, bool ischeck);
   /// The experience needed to leave a level.
   static float CalculatorExp(int level);
@@ -81,7 +81,8 @@ class GameManager final : public core::Behaviour {
   void loadMap();
   void createHero();
   void measureView();
-  void raiseLevel(bool ischeck);
+  void raiseLevel();
+  void celebrateLevel(bool ischeck);
   void showExperience() const;
   void endadsGear();
   hpControl& floatingText(const std::string& name) const;

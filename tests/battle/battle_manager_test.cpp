@@ -3,6 +3,9 @@
 #include "battle/pickups/soul.hpp"
 #include "battle/waves/map_info.hpp"
 #include "core/loading_screen.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "menus/hub/hub.hpp"
@@ -27,18 +30,16 @@ class Battle : public support::BattleTest {
   void awaitNextScene() { driver.waitForScene(settings().get(keys::nextscenes)); }
 };
 
-TEST_F(Battle, OnePaymentRaisesOneLevelAndOpensOneSkillSlot) {
+TEST_F(Battle, APaymentRaisesEveryLevelThatItPaysForWithItsPointsAndSlot) {
   settings().set(keys::levelnv, 10);
   enterEmptyField();
   const int points = settings().get(keys::skillpoint);
   manager().ChangeExp(manager().CalculatorExp(10) + manager().CalculatorExp(11) + 5, false);
-  EXPECT_EQ(settings().get(keys::levelnv), 11);
-  EXPECT_EQ(settings().get(keys::ulskill2), 1);
-  EXPECT_EQ(settings().get(keys::ulPassiveskill1), 0);
-
-  manager().ChangeExp(0, true);
   EXPECT_EQ(hero().level, 12);
+  EXPECT_EQ(settings().get(keys::levelnv), 12);
+  EXPECT_EQ(settings().get(keys::ulskill2), 1);
   EXPECT_EQ(settings().get(keys::ulPassiveskill1), 1);
+  EXPECT_EQ(settings().get(keys::ulskill3), 0) << "one slot a level";
   EXPECT_EQ(settings().get(keys::skillpoint), points + 4);
   EXPECT_EQ(settings().get(keys::exp), 5);
   EXPECT_FALSE(settings().hasUnflushedChanges());
@@ -48,6 +49,35 @@ TEST_F(Battle, OnePaymentRaisesOneLevelAndOpensOneSkillSlot) {
   EXPECT_TRUE(driver.shows("LEVEL UP!"));
   driver.wait(1.6f);
   EXPECT_FALSE(driver.world().find("levelup"));
+
+  manager().ChangeExp(manager().CalculatorExp(12) - 6, false);
+  EXPECT_EQ(hero().level, 12) << "one short of the need";
+  manager().ChangeExp(1, false);
+  EXPECT_EQ(hero().level, 13) << "the need to the point";
+  EXPECT_EQ(settings().get(keys::exp), 0);
+}
+
+// The end panel's video multiplies a battle's experience, and a hero of level 14 can win half a dozen levels'
+// worth: all of them are his at once, and the bar holds only what is left of the next.
+TEST_F(Battle, AVideosMultipleAfterTheWinRaisesAllItsLevelsAndOpensOnePanel) {
+  settings().set(keys::levelnv, 14);
+  enterEmptyField();
+  const int points = settings().get(keys::skillpoint);
+  core::GameStatesControl::Instance->gameState = core::GameState::win;
+  manager().ChangeExp(1.5e6f, true);
+  EXPECT_EQ(hero().level, 19);
+  EXPECT_EQ(settings().get(keys::skillpoint), points + 10);
+  EXPECT_LT(settings().get(keys::exp), manager().CalculatorExp(19));
+  EXPECT_TRUE(manager().LevelUp);
+  driver.step();
+  EXPECT_TRUE(driver.shows("EXP: 408.5K/424.3K"));
+}
+
+TEST_F(Battle, AnEndlessPaymentRaisesNoLevel) {
+  enterEmptyField();
+  manager().ChangeExp(std::numeric_limits<float>::infinity(), false);
+  EXPECT_EQ(hero().level, 1);
+  EXPECT_EQ(settings().get(keys::exp), 0);
 }
 
 TEST_F(Battle, ExperienceTakesTheBonusesOfGearAndMap) {
@@ -188,7 +218,9 @@ TEST_F(Battle, TheHeroStaysInAWindowThatNarrows) {
   driver.wait(2);
   driver.resize({960, 720});
   driver.step(3);
-  EXPECT_NEAR(hero().object().position().x, -5 * 960.f / 720 + 0.3f, 0.2f);
+  const engine::Rect view = driver.world().camera->view();
+  EXPECT_NEAR(view.size().x, 10 * 960.f / 720, 0.01f);
+  EXPECT_NEAR(engine::figureBounds(hero().anim->object()).min.x, view.min.x, 0.01f);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/tuning.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "equipment/gear/gear.hpp"
 #include "menus/level_start/power_ups.hpp"
 #include "support/battle.hpp"
@@ -69,7 +71,8 @@ TEST_F(Hero, RunsAndTurnsButNeverLeavesTheView) {
   driver.wait(2);
   EXPECT_EQ(hero().playerState, State::run);
   EXPECT_LT(hero().object().right().x, 0);
-  EXPECT_NEAR(x(), camera().object().position().x + manager().ScreenWidth + 0.3f, 0.01f);
+  EXPECT_NEAR(engine::figureBounds(hero().anim->object()).min.x, driver.world().camera->view().min.x, 0.01f)
+      << "his sword touches the side of the view";
   driver.key(Key::left, false);
   driver.step(2);
   EXPECT_EQ(clip(), "Idle");

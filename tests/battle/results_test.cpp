@@ -88,9 +88,9 @@ TEST_F(Results, TheLevelBonusIsPromisedAndShownAsItIsPaid) {
     float vipExp;
     int gold, experience;
   } cases[]{// Hard 4: 4 × 10 + 100 gold, and 4² × 5 + 100 experience times its map's 1.3.
-            // Normal 20: 20² × 5 + 100 times the VIP's 1.1 and the map's 3.
+            // Hard 10: 10² × 5 + 100 times the VIP's 1.1 and the map's 3.3.
             {{Mode::hard, 4}, 0, 140, 234},
-            {{Mode::normal, 20}, 10, 300, 6930}};
+            {{Mode::hard, 10}, 10, 200, 2178}};
   core::VipInfo vip;
   for (const auto& [level, vipExp, gold, experience] : cases) {
     SCOPED_TRACE(core::levelName(level));

@@ -128,12 +128,17 @@ class Bot {
     return battle.won;
   }
 
-  /// Stamina comes back at a point for each whole minute.
+  /// Stamina comes back at a point for each whole minute. A player who lacks it puts the game away in the
+  /// menu and comes back later, and the game counts the time that he was away when it is back in front.
   void restAndGoHome() {
-    const int lacking = StaminaControl::floorCost - StaminaControl::Instance->Stamina;
-    if (lacking > 0) driver_.clock.advance(std::chrono::minutes{lacking + 1});
     core::LoadingControl::Instance->goTo(core::scenes::menu);
     driver_.waitForScene(core::scenes::menu);
+    const int lacking = StaminaControl::floorCost - StaminaControl::Instance->Stamina;
+    if (lacking <= 0) return;
+    driver_.game().setPaused(true);
+    driver_.clock.advance(std::chrono::minutes{lacking + 1});
+    driver_.game().setPaused(false);
+    driver_.step();
   }
 
   const Plan& plan_;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "enemies/enemy.hpp"
 #include "gallery.hpp"
 #include "playtest/fighting.hpp"
 
@@ -81,5 +82,47 @@ GALLERY(hero_looks) {
     driver.wait(1.5f);
     take(album, driver, fmt::format("hero_look{:02}", model), Key::space, {8});
     driver.key(Key::space, false);
+  }
+}
+
+// The hero at both ends of a field, where the view holds him back, in each thing that he does there: all of
+// him, sword and cape, must be in the picture, on every shape of window.
+GALLERY(hero_sides) {
+  playtest::prepareVeteran(driver, 20);
+  playtest::enterLevel(driver, {});
+  playtest::holdWaves();
+  PlayerControl::Instance->hp = PlayerControl::Instance->_hp = 1e9f;
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}}) {
+    driver.resize(size);
+    for (const auto& [side, outwards] : {std::pair{"left", Key::left}, std::pair{"right", Key::right}}) {
+      const std::string name = fmt::format("hero_sides_{}x{}_{}", size.x, size.y, side);
+      driver.key(outwards, true);
+      driver.wait(3);
+      album.picture(driver, name + "_run");
+      driver.key(outwards, false);
+      driver.wait(0.5f);
+      take(album, driver, name + "_blows", Key::space, {8, 39, 62});
+      driver.key(Key::space, false);
+      driver.wait(1);
+      take(album, driver, name + "_dash", Key::z, {9});
+      driver.key(Key::z, false);
+      driver.wait(1);
+      driver.key(outwards, true);
+      driver.step(2);
+      driver.key(outwards, false);
+      PlayerControl::Instance->TimeSkill3 = 0;  // the pictures of the last window took it
+      take(album, driver, name + "_wave", Key::v, {12, 32});
+      driver.key(Key::v, false);
+      driver.wait(2.5f);
+      const float heroX = PlayerControl::Instance->object().position().x;
+      enemies::EnemyBase& brute =
+          playtest::spawnEnemy(driver, "E4", heroX + (outwards == Key::left ? 2.5f : -2.5f));
+      driver.waitUntil(
+          [] { return PlayerControl::Instance->playerState == PlayerControl::PlayerState::hit; });
+      driver.step(6);
+      album.picture(driver, name + "_wound");
+      brute.hit(1e12f, false, false);
+      driver.wait(3);
+    }
   }
 }

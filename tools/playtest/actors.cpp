@@ -3,6 +3,7 @@
 #include "battle/hero/hero.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace playtest {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 ActorInfo describe(const engine::Component& actor, bool hero, std::string_view state,
                    const engine::Animator* animator, float hp, float maxHp) {
   const engine::Vec3 place = actor.object().position();
+  // The figure is what the animator moves: the body and what it wears and holds, not its shadow on the
+  // ground.
   return {hero,
           actor.object().name,
           actor.type().name,
@@ -18,7 +21,8 @@ ActorInfo describe(const engine::Component& actor, bool hero, std::string_view s
           std::string(state),
           animator ? std::string(animator->current()) : "",
           hp,
-          maxHp};
+          maxHp,
+          engine::figureBounds(animator ? animator->object() : actor.object())};
 }
 
 }  // namespace

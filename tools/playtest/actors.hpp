@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.hpp"
+
 namespace engine {
 class World;
 }
@@ -16,6 +18,7 @@ struct ActorInfo {
   float x, y;
   std::string state, clip;
   float hp, maxHp;
+  engine::Rect bounds;  ///< In the world, of what is drawn of its figure.
 };
 
 /// The hero, then the active enemies.

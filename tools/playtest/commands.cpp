@@ -4,6 +4,7 @@
 
 #include "core/game_state.hpp"
 #include "core/numbers.hpp"
+#include "engine/render/camera.hpp"
 #include "playtest/actors.hpp"
 #include "playtest/driver.hpp"
 
@@ -24,6 +25,11 @@ Json withArea(Json json, Area area) {
   return json;
 }
 
+/// A rectangle of the world, by its sides.
+Json sides(engine::Rect rect) {
+  return {{"left", rect.min.x}, {"right", rect.max.x}, {"bottom", rect.min.y}, {"top", rect.max.y}};
+}
+
 Json state(Driver& driver, const Json&) {
   engine::World& world = driver.world();
   const core::GameStatesControl* game = core::GameStatesControl::Instance;
@@ -34,7 +40,8 @@ Json state(Driver& driver, const Json&) {
           {"timeScale", world.time().scale},
           {"gameState", name(game ? game->gameState : core::GameState::menu)},
           {"gameType", name(game ? game->gameType : core::GameType::campaign)},
-          {"quit", world.quitRequested()}};
+          {"quit", world.quitRequested()},
+          {"view", world.camera ? sides(world.camera->view()) : Json()}};
 }
 
 Json step(Driver& driver, const Json& command) {
@@ -78,7 +85,8 @@ Json listActors(Driver& driver, const Json&) {
                    {"state", actor.state},
                    {"clip", actor.clip},
                    {"hp", actor.hp},
-                   {"maxHp", actor.maxHp}});
+                   {"maxHp", actor.maxHp},
+                   {"bounds", sides(actor.bounds)}});
   }
   return {{"actors", all}};
 }

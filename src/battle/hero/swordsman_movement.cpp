@@ -26,8 +26,8 @@ namespace {
 
 /// A vertical speed below this counts as none.
 constexpr float stillness = 0.1f;
-/// How far inside the view's edges he stays.
-constexpr float edgeMargin = 0.3f, topMargin = 0.2f;
+/// How far inside the view's bottom and top he stays; the camera keeps his sides in view.
+constexpr float bottomMargin = 0.3f, topMargin = 0.2f;
 constexpr Vec3 behindHim{0, 0, 0.5f};
 
 }  // namespace
@@ -154,14 +154,14 @@ void Player1Control::MoveMent() {
   keepInView();
 }
 
+// Up and down only: his sides are the camera's to hold, once this frame has posed him.
 void Player1Control::keepInView() {
   const GameManager* battle = GameManager::Instance;
   if (!battle) return;
   const Vec3 camera = world().camera->object().position();
   const Vec3 at = object().position();
-  const float reach = -battle->ScreenWidth - edgeMargin;
-  const Vec3 inside{std::clamp(at.x, camera.x - reach, camera.x + reach),
-                    std::clamp(at.y, camera.y + battle->ScreenHeight + edgeMargin,
+  const Vec3 inside{at.x,
+                    std::clamp(at.y, camera.y + battle->ScreenHeight + bottomMargin,
                                camera.y - battle->ScreenHeight - topMargin),
                     at.z};
   if (inside != at) object().setPosition(inside);

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.hpp"
 
+#include <optional>
+
 #include "engine/content/type.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
@@ -15,6 +17,21 @@ namespace {
 
 Rect inWorldUnits(Rect art) {
   return {art.min / Sprite::unitsPerWorldUnit, art.max / Sprite::unitsPerWorldUnit};
+}
+
+// The picture leaves out what is inactive or wholly faded, with all under it; so does this.
+void gatherFigure(const Object& object, std::optional<Rect>& bounds) {
+  if (!object.active() || object.opacity <= 0) return;
+  for (const auto& component : object.components()) {
+    const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
+    if (!renderer || !renderer->enabled() || !renderer->sprite || renderer->repeat || renderer->additive ||
+        renderer->color.a <= 0 || typeid(*renderer) == typeid(Light)) {
+      continue;
+    }
+    const Rect drawn = object.matrix().project(inWorldUnits(renderer->sprite->ink));
+    bounds = bounds ? bounds->including(drawn.min).including(drawn.max) : drawn;
+  }
+  for (const Object* child : object.children()) gatherFigure(*child, bounds);
 }
 
 }  // namespace
@@ -94,5 +111,11 @@ void Rig::shade(Brush& brush) const {
 Rect Rig::bounds() const { return object().matrix().project(art_ ? inWorldUnits(art_->bounds) : Rect{}); }
 
 bool Rig::isVisible() const { return world().camera && world().camera->view().overlaps(bounds()); }
+
+Rect figureBounds(const Object& object) {
+  std::optional<Rect> bounds;
+  if (object.activeInScene()) gatherFigure(object, bounds);
+  return bounds.value_or(Rect{});
+}
 
 }  // namespace engine

@@ -68,4 +68,9 @@ class Rig final : public Visual {
   const Sheet* art_ = nullptr;
 };
 
+/// The world rectangle that the sprites under an object cover as they are posed now: what a character's
+/// figure fills, with what it wears and holds. Sprites that only add light, such as glows and trails, are
+/// left out. Empty when nothing shows.
+Rect figureBounds(const Object& object);
+
 }  // namespace engine
