@@ -40,9 +40,13 @@ const core::BaseRewardedEndGame* rewardTable() {
 float GameManager::CalculatorExp(int level) { return static_cast<float>(core::experienceNeeded(level)); }
 
 void GameManager::ChangeExp(float amount, bool ischeck) {
+  const float percent = PlayerControl::Instance->rtValue.Exp + GameStatesControl::Instance->vipCur->boostExp;
+  const auto* table = rewardTable();
+  addExperience(menus::boostedExperience(amount, percent, table ? table->scaleExp : 1), ischeck);
+}
+
+void GameManager::addExperience(float gained, bool ischeck) {
   const PlayerControl& hero = *PlayerControl::Instance;
-  float gained = amount * (1 + (hero.rtValue.Exp + GameStatesControl::Instance->vipCur->boostExp) / 100);
-  if (const auto* table = rewardTable()) gained *= table->scaleExp;
   // What no level can hold would raise levels without end.
   if (!std::isfinite(gained)) return;
   expLevel += gained;

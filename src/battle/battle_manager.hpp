@@ -27,6 +27,8 @@ class GameManager final : public core::Behaviour {
   /// Pays experience with its bonuses, and raises the hero by every level that it pays for. With `ischeck`,
   /// levels gained after the battle has ended open the level-up panel.
   void ChangeExp(float amount, bool ischeck);
+  /// Pays experience that has had its bonuses already, such as a multiple of what a battle earned.
+  void addExperience(float gained, bool ischeck);
   /// The experience needed to leave a level.
   static float CalculatorExp(int level);
   /// Drops one item of the map's drop table, in the campaign.

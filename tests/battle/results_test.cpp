@@ -55,9 +55,10 @@ TEST_F(Results, AWinStoresMoreGoldThanItShowsAndAVideoMultipliesWhatItShows) {
   settings().set(keys::unlocklevelnormal, 4);
   settings().set(keys::Passiveskill1value, 50);
   enterEmptyField({Mode::normal, 4});
-  const core::VipInfo vip{.increaseGold = 25};
+  const core::VipInfo vip{.increaseGold = 25, .boostExp = 10};
   core::GameStatesControl::Instance->vipCur = &vip;
   manager().goldLevel = 200;
+  manager().exp = 500;  // As the kills paid it, with its bonuses.
   waves().timeCountDown = 200;
   hero().DamageTaken = -1;
   const float gold = settings().get(keys::gold);
@@ -76,6 +77,13 @@ TEST_F(Results, AWinStoresMoreGoldThanItShowsAndAVideoMultipliesWhatItShows) {
   EXPECT_EQ(settings().get(keys::gold), gold + 490 + 300.f * static_cast<float>(times - 1));
   EXPECT_TRUE(driver.shows(std::to_string(300 * times) + "  (+140)"));
   EXPECT_FALSE(driver.findControl("Gold/Video"));
+
+  // The video multiplies the experience as the panel shows it, and adds no bonus to it a second time.
+  const float exp = settings().get(keys::exp);
+  watchVideo("Experience/Video");
+  EXPECT_NEAR(settings().get(keys::exp), exp + 500.f * static_cast<float>(times - 1), 0.01f);
+  EXPECT_TRUE(driver.shows(std::to_string(500 * times) + "  (+"));
+  EXPECT_FALSE(driver.findControl("Experience/Video"));
 
   watchVideo("UIGearEndGame.ShowAds");
   EXPECT_FALSE(driver.shows("Free Item"));

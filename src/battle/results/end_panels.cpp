@@ -98,7 +98,9 @@ void EndPanel::multiplyGold() {
 }
 
 void EndPanel::multiplyExp() {
-  GameManager::Instance->ChangeExp(static_cast<float>(exp * (scaleExp - 1)), true);
+  // What the battle earned had its bonuses as it was paid: the video multiplies that figure, as the panel
+  // shows it, and raises it by nothing more.
+  GameManager::Instance->addExperience(static_cast<float>(exp * (scaleExp - 1)), true);
   exp *= scaleExp;
   rewardExp->setActive(false);
   core::AnalyticsControl::Instance->LogEventAds(fmt::format("exp_{}", outcome()));
