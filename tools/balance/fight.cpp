@@ -87,6 +87,9 @@ Battle watchBattle(playtest::Driver& driver) {
   battle.lastWaveSeconds = battle.seconds - lastWaveStart.value_or(battle.seconds);
   battle.healthLeft = std::max(hero._hp, 0.f) / hero.hp;
   battle.blows = headcount.medianHealth() / plainBlow;
+  const auto strongest = std::ranges::max_element(waves.ListEBase, {}, &enemies::EnemyBase::OriHp);
+  if (strongest != waves.ListEBase.end() && (*strongest)->OriHp > 0)
+    battle.foeLeft = std::max((*strongest)->hp, 0.f) / (*strongest)->OriHp;
   waitForPay(driver);
   return battle;
 }

@@ -57,6 +57,7 @@ struct Battle {
   int seconds = 0, secondsLeft = 0;
   int lastWaveSeconds = 0;
   float healthLeft = 0;  ///< From 0 to 1.
+  float foeLeft = 0;     ///< The health left to the strongest enemy still standing, from 0 to 1.
   float blows = 0;       ///< The health of the median enemy, in the hero's plainest blows.
 
   int purchases = 0;       ///< Made with gold afterwards.

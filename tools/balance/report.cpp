@@ -81,10 +81,11 @@ std::string strip(const Measure& measure, std::span<const Career> careers, int w
 
 std::string progressLine(const Battle& battle) {
   constexpr std::array purposes{"attempt", "replay", "idling", "easier", "overreach"};
-  return fmt::format("seed {}  {:<9} {:<11}  hero {:>2}  {:<4} in {:>3} s, {:>3.0f}% health, {:>2} purchases",
-                     battle.seed, purposes.at(static_cast<std::size_t>(battle.purpose)), battle.map.name(),
-                     battle.heroLevel, battle.won ? "won" : "lost", battle.seconds, battle.healthLeft * 100,
-                     battle.purchases);
+  const std::string foe = battle.won ? "" : fmt::format(" (the foe had {:.0f}% left)", battle.foeLeft * 100);
+  return fmt::format(
+      "seed {}  {:<9} {:<11}  hero {:>2}  {:<4} in {:>3} s, {:>3.0f}% health, {:>2} purchases{}", battle.seed,
+      purposes.at(static_cast<std::size_t>(battle.purpose)), battle.map.name(), battle.heroLevel,
+      battle.won ? "won" : "lost", battle.seconds, battle.healthLeft * 100, battle.purchases, foe);
 }
 
 std::string table(std::span<const Career> careers) {
