@@ -61,10 +61,18 @@ Finding idleHero(const Career& career) {
   return {!trials.front().won, fmt::format("over in {} s", trials.front().seconds)};
 }
 
+/// A hero who wins every level at the first try but is turned back once by each boss, and replays a level
+/// after each defeat, has had a full "normal": each level and a defeat at each boss. A floor above that asked
+/// for more defeats than the bosses' own targets want, and hung on whether two of three bosses happened to
+/// turn him back twice.
+constexpr int shortestNormal = core::levelsPerMode + 2 * core::worldsPerMode;
+constexpr int longestNormal = 120;
+
 Finding lengthOfNormal(const Career& career) {
   const int battles = career.battlesFor(Mode::normal);
   const bool finished = career.passage({Mode::normal, core::levelsPerMode}).win;
-  return {finished && battles >= 40 && battles <= 120, finished ? std::to_string(battles) : "unfinished"};
+  return {finished && battles >= shortestNormal && battles <= longestNormal,
+          finished ? std::to_string(battles) : "unfinished"};
 }
 
 Finding noWall(const Career& career) {
@@ -173,10 +181,12 @@ struct Target {
   Finding (*measure)(const Career&);
 };
 
+static_assert(shortestNormal == 36, "the target's name says 36");
+
 constexpr std::array targets{
     Target{"Normal 1 is won at the first try, in 30 to 75 s", firstLevel},
     Target{"A hero who does nothing loses it", idleHero},
-    Target{"Normal takes 40 to 120 battles", lengthOfNormal},
+    Target{"Normal takes 36 to 120 battles", lengthOfNormal},
     Target{"None of its levels takes more than 8", noWall},
     Target{"Each of its bosses costs a defeat", bossesResist},
     Target{"Skill 2, skill 3, the tower and wings come within it", unlocks},
