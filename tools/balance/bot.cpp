@@ -82,10 +82,17 @@ class Bot {
 
   bool overcome(const Map& goal) {
     for (int defeats = 0; defeats < patience; ++defeats) {
+      if (!plan_.gates.empty() && (goal.endsInBoss() || goal.number == 1)) keepGate(goal, defeats + 1);
       if (fight(Purpose::attempt, goal, goal)) return true;
       if (trainingGround_) fight(Purpose::replay, *trainingGround_, goal);
     }
     return false;
+  }
+
+  void keepGate(const Map& gate, int attempt) {
+    driver_.settings().flush();
+    fs::copy(plan_.folder / "career", plan_.gates / gateSave(plan_.seed, gate, attempt),
+             fs::copy_options::recursive);
   }
 
   void climb() {

@@ -35,13 +35,14 @@ int checked(int result) {
 }
 
 /// Plays each career in a process of its own, since a process holds one game. False if one broke off.
-bool playAll(std::vector<Career>& careers, core::Mode through, const std::filesystem::path& folder) {
+bool playAll(std::vector<Career>& careers, core::Mode through, const std::filesystem::path& folder,
+             const std::filesystem::path& gates) {
   std::array<int, 2> ends{};
   checked(pipe(ends.data()));
   const auto [reading, writing] = ends;
   for (const Career& career : careers) {
     if (checked(fork()) == 0)
-      playInChild({career.seed, through, folder / fmt::format("seed{}", career.seed)}, writing);
+      playInChild({career.seed, through, folder / fmt::format("seed{}", career.seed), gates}, writing);
   }
   close(writing);
   for (Battle battle; read(reading, &battle, sizeof battle) == sizeof battle;) {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) try {
   std::size_t seeds = 3;
   std::string through = "hellgate";
   std::filesystem::path out = "build/balance";
+  std::filesystem::path gates;
   CLI::App arguments(
       "A bot plays the whole game from a new save, and is held against the balance's targets.");
   arguments.add_option("--seed", firstSeed, "The first seed");
@@ -74,13 +76,17 @@ int main(int argc, char** argv) try {
   arguments.add_option("--through", through, "Stop after this difficulty; the targets beyond it then fail")
       ->check(CLI::IsMember({"normal", "hard", "god", "hellgate"}));
   arguments.add_option("--out", out, "The folder for the table and the chart");
+  arguments.add_option(
+      "--keep-gates", gates,
+      "Keep a save in this folder before each try at a boss or at the first level of a difficulty");
   CLI11_PARSE(arguments, argc, argv);
 
   engine::log::setLevel(engine::log::Level::error);
   std::filesystem::create_directories(out);
   std::vector<Career> careers(seeds);
   for (Career& career : careers) career.seed = firstSeed++;
-  bool passed = playAll(careers, core::parseMode(through).value_or(core::modes.back()), out);
+  if (!gates.empty()) std::filesystem::create_directories(gates);
+  bool passed = playAll(careers, core::parseMode(through).value_or(core::modes.back()), out, gates);
 
   writeFile(out / "balance.csv", balance::table(careers));
   writeFile(out / "balance.svg", balance::chart(careers));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace balance {
 
@@ -31,6 +32,19 @@ Passage Career::passage(const Map& map) const {
     if (battle.purpose == Purpose::attempt && battle.won) passage.win = &battle;
   }
   return passage;
+}
+
+std::string gateSave(std::uint64_t seed, const Map& gate, int attempt) {
+  return fmt::format("{} {} try {}", seed, gate.name(), attempt);
+}
+
+std::optional<std::pair<std::uint64_t, Map>> readGateSave(const std::string& name) {
+  static const std::regex form(R"((\d+) (\w+) (\d+) try \d+)");
+  std::smatch parts;
+  if (!std::regex_match(name, parts, form)) return std::nullopt;
+  const std::optional<core::Mode> mode = core::parseMode(parts[2].str());
+  if (!mode && parts[2].str() != "tower") return std::nullopt;
+  return std::pair{std::stoull(parts[1].str()), Map{mode, std::stoi(parts[3].str())}};
 }
 
 int Career::battlesFor(std::optional<core::Mode> mode) const {

@@ -82,6 +82,11 @@ struct Career {
   int battlesFor(std::optional<core::Mode> mode) const;
 };
 
+/// The name of a save kept before an attempt at a gate: "12 normal 10 try 2".
+std::string gateSave(std::uint64_t seed, const Map& gate, int attempt);
+/// The seed and the map of such a save, if that is its name.
+std::optional<std::pair<std::uint64_t, Map>> readGateSave(const std::string& name);
+
 inline bool isTrial(const Battle& battle) {
   return battle.purpose != Purpose::attempt && battle.purpose != Purpose::replay;
 }

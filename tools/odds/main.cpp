@@ -1,0 +1,129 @@
+// Fights the saves that the balance bot kept before its tries at the gates again and again, each time on
+// another seed, and tells how often the hero won at each of his levels: how fast a boss's odds climb with
+// him, and how often luck alone lets through a hero who came too early.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <climits>
+#include <map>
+#include <thread>
+
+#include "balance/fight.hpp"
+#include "engine/base/log.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using balance::Map;
+
+/// One fight, as plain bytes for the pipe.
+struct Fight {
+  std::optional<core::Mode> mode;
+  int number = 0;
+  int heroLevel = 0;
+  bool won = false;
+  int seconds = 0;  ///< Of the last wave.
+};
+static_assert(std::is_trivially_copyable_v<Fight> && sizeof(Fight) <= PIPE_BUF);
+
+void writeAll(int pipe, const Fight& fight) {
+  if (write(pipe, &fight, sizeof fight) != sizeof fight)
+    throw std::system_error(errno, std::generic_category());
+}
+
+[[noreturn]] void fightInChild(const fs::path& save, const Map& map, int fights, int pipe) {
+  try {
+    for (int round = 1; round <= fights; ++round) {
+      const fs::path copy = fs::temp_directory_path() / fmt::format("gate-odds-{}", getpid());
+      fs::remove_all(copy);
+      fs::copy(save, copy, fs::copy_options::recursive);
+      {
+        // Seeds far from those of the careers, so that no fight replays the bot's own.
+        playtest::Driver driver({.dataFolder = copy, .seed = 1'000'003ULL * static_cast<unsigned>(round)});
+        balance::enterMap(driver, map);
+        const balance::Battle battle = balance::watchBattle(driver);
+        writeAll(pipe, {map.mode, map.number, battle.heroLevel, battle.won, battle.lastWaveSeconds});
+      }
+      fs::remove_all(copy);
+    }
+  } catch (const std::exception& failure) {
+    engine::log::error("{}: {}", save.filename().string(), failure.what());
+    _exit(EXIT_FAILURE);
+  }
+  _exit(EXIT_SUCCESS);
+}
+
+struct Tally {
+  int fights = 0;
+  std::vector<int> wonSeconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  fs::path saves;
+  int fights = 20;
+  unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+  std::string instead;
+  CLI::App arguments("Fights the saves kept by `balance-bot --keep-gates` again, and tells the hero's odds.");
+  arguments.add_option("--saves", saves, "The folder of the saves")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  arguments.add_option("--fights", fights, "How many times to fight each save")->check(CLI::Range(1, 1000));
+  arguments.add_option("--jobs", jobs, "How many fights at once")->check(CLI::Range(1U, 256U));
+  arguments.add_option("--map", instead, "Fight this map instead of the gate, as in \"god 1\"");
+  CLI11_PARSE(arguments, argc, argv);
+  engine::log::setLevel(engine::log::Level::error);
+
+  std::optional<Map> other;
+  if (!instead.empty()) {
+    const auto parsed = balance::readGateSave("0 " + instead + " try 1");
+    if (!parsed) throw std::runtime_error("no such map: " + instead);
+    other = parsed->second;
+  }
+
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category());
+  const auto [reading, writing] = ends;
+  unsigned running = 0;
+  bool completed = true;
+  for (const auto& entry : fs::directory_iterator(saves)) {
+    const auto gate = balance::readGateSave(entry.path().filename().string());
+    if (!gate) continue;
+    if (running == jobs) {
+      int status = 0;
+      wait(&status);
+      completed = completed && status == 0;
+      --running;
+    }
+    if (fork() == 0) {
+      close(reading);
+      fightInChild(entry.path(), other.value_or(gate->second), fights, writing);
+    }
+    ++running;
+  }
+  close(writing);
+
+  std::map<std::pair<std::string, int>, Tally> tallies;
+  for (Fight fight; read(reading, &fight, sizeof fight) == sizeof fight;) {
+    Tally& tally = tallies[{Map{fight.mode, fight.number}.name(), fight.heroLevel}];
+    ++tally.fights;
+    if (fight.won) tally.wonSeconds.push_back(fight.seconds);
+  }
+  for (int status = 0; wait(&status) > 0;) completed = completed && status == 0;
+
+  fmt::print("{:<12} {:>5} {:>6} {:>6} {:>7}  {}\n", "map", "hero", "fights", "won", "share", "won in (s)");
+  for (auto& [key, tally] : tallies) {
+    std::ranges::sort(tally.wonSeconds);
+    const auto& won = tally.wonSeconds;
+    const std::string seconds =
+        won.empty() ? "" : fmt::format("{} / {} / {}", won.front(), won[won.size() / 2], won.back());
+    fmt::print("{:<12} {:>5} {:>6} {:>6} {:>6.1f}%  {}\n", key.first, key.second, tally.fights, won.size(),
+               100.0 * static_cast<double>(won.size()) / tally.fights, seconds);
+  }
+  return completed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+  engine::log::error("{}", failure.what());
+  return EXIT_FAILURE;
+}
