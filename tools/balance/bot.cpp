@@ -82,7 +82,8 @@ class Bot {
 
   bool overcome(const Map& goal) {
     for (int defeats = 0; defeats < patience; ++defeats) {
-      if (!plan_.gates.empty() && (goal.endsInBoss() || goal.number == 1)) keepGate(goal, defeats + 1);
+      const bool gate = goal.endsInBoss() || (goal.mode && goal.number == 1);
+      if (!plan_.gates.empty() && gate) keepGate(goal, defeats + 1);
       if (fight(Purpose::attempt, goal, goal)) return true;
       if (trainingGround_) fight(Purpose::replay, *trainingGround_, goal);
     }

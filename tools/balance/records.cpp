@@ -38,13 +38,22 @@ std::string gateSave(std::uint64_t seed, const Map& gate, int attempt) {
   return fmt::format("{} {} try {}", seed, gate.name(), attempt);
 }
 
-std::optional<std::pair<std::uint64_t, Map>> readGateSave(const std::string& name) {
-  static const std::regex form(R"((\d+) (\w+) (\d+) try \d+)");
+std::optional<Map> parseMap(const std::string& name) {
+  static const std::regex form(R"((\w+) (\d{1,3}))");
   std::smatch parts;
   if (!std::regex_match(name, parts, form)) return std::nullopt;
-  const std::optional<core::Mode> mode = core::parseMode(parts[2].str());
-  if (!mode && parts[2].str() != "tower") return std::nullopt;
-  return std::pair{std::stoull(parts[1].str()), Map{mode, std::stoi(parts[3].str())}};
+  const std::optional<core::Mode> mode = core::parseMode(parts[1].str());
+  if (!mode && parts[1].str() != "tower") return std::nullopt;
+  return Map{mode, std::stoi(parts[2].str())};
+}
+
+std::optional<std::pair<std::uint64_t, Map>> readGateSave(const std::string& name) {
+  static const std::regex form(R"((\d{1,19}) (\w+ \d+) try \d+)");
+  std::smatch parts;
+  if (!std::regex_match(name, parts, form)) return std::nullopt;
+  const std::optional<Map> map = parseMap(parts[2].str());
+  if (!map) return std::nullopt;
+  return std::pair{std::stoull(parts[1].str()), *map};
 }
 
 int Career::battlesFor(std::optional<core::Mode> mode) const {

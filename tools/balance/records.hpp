@@ -82,6 +82,8 @@ struct Career {
   int battlesFor(std::optional<core::Mode> mode) const;
 };
 
+/// The map that `Map::name` names, as "normal 12" or "tower 3".
+std::optional<Map> parseMap(const std::string& name);
 /// The name of a save kept before an attempt at a gate: "12 normal 10 try 2".
 std::string gateSave(std::uint64_t seed, const Map& gate, int attempt);
 /// The seed and the map of such a save, if that is its name.

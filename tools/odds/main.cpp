@@ -78,9 +78,8 @@ int main(int argc, char** argv) try {
 
   std::optional<Map> other;
   if (!instead.empty()) {
-    const auto parsed = balance::readGateSave("0 " + instead + " try 1");
-    if (!parsed) throw std::runtime_error("no such map: " + instead);
-    other = parsed->second;
+    other = balance::parseMap(instead);
+    if (!other) throw std::runtime_error("no such map: " + instead);
   }
 
   std::array<int, 2> ends{};
