@@ -158,6 +158,30 @@ TEST_F(Bosses, HrimgarsBeamCrossesTheArenaFromEitherEndAndFadesWithHim) {
   }
 }
 
+// A hero who fights a boss at his feet once stood behind the skulls' and the beam's start, and behind the minions'
+// door: those spells passed him by, and whether the boss happened to cast them decided the fight.
+TEST_F(Bosses, HisSpellsReachAHeroAtHisFeet) {
+  struct Case {
+    const char* boss;
+    int skill;
+    float strikesAt;  ///< Seconds into the skill: the first skull, the roar, the beam.
+  };
+  for (const Case& c : {Case{"Boss1", 3, 0.8f}, {"Boss1", 4, 0.75f}, {"Boss2", 4, 3.2f}}) {
+    SCOPED_TRACE(std::string(c.boss) + " skill " + std::to_string(c.skill));
+    auto& boss = summon<WalkingBoss>(c.boss);
+    constexpr float atHisFeet = 0.8f;
+    boss.object().setPosition({hero().object().position().x + atHisFeet, EnemyBase::groundLine, 0});
+    boss.currentAttack = c.skill;
+    boss.CallAttack();
+    driver.wait(c.strikesAt - 0.1f);
+    hero()._hp = 1000;
+    driver.wait(0.4f);
+    EXPECT_LT(hero()._hp, 1000);
+    kill(boss);
+    driver.wait(1);
+  }
+}
+
 TEST_F(Bosses, ARockHangsFallsAndStuns) {
   auto& boss = summon<Boss2Control>("Boss2", 4);
   boss.CreateRock();
