@@ -158,8 +158,8 @@ TEST_F(Bosses, HrimgarsBeamCrossesTheArenaFromEitherEndAndFadesWithHim) {
   }
 }
 
-// A hero who fights a boss at his feet once stood behind the skulls' and the beam's start, and behind the minions'
-// door: those spells passed him by, and whether the boss happened to cast them decided the fight.
+// A hero who fights a boss at his feet used to stand behind where the skulls and the beam start, and out of
+// reach of the summoning: those spells passed him by, and how often the boss drew them decided the fight.
 TEST_F(Bosses, HisSpellsReachAHeroAtHisFeet) {
   struct Case {
     const char* boss;
