@@ -32,6 +32,14 @@ void writeAll(int pipe, const Fight& fight) {
     throw std::system_error(errno, std::generic_category());
 }
 
+/// Seeds far from those of the careers, so that no fight replays the bot's own, and apart for each save: with
+/// the same few seeds for all, every save would meet the same draws, and the odds would be those of a few
+/// fights.
+std::uint64_t fightSeed(const fs::path& save, int round) {
+  const std::uint64_t apart = std::hash<std::string>{}(save.filename().string()) >> 24;
+  return 1'000'003ULL * static_cast<unsigned>(round) + apart;
+}
+
 [[noreturn]] void fightInChild(const fs::path& save, const Map& map, int fights, int pipe) {
   try {
     for (int round = 1; round <= fights; ++round) {
@@ -39,8 +47,7 @@ void writeAll(int pipe, const Fight& fight) {
       fs::remove_all(copy);
       fs::copy(save, copy, fs::copy_options::recursive);
       {
-        // Seeds far from those of the careers, so that no fight replays the bot's own.
-        playtest::Driver driver({.dataFolder = copy, .seed = 1'000'003ULL * static_cast<unsigned>(round)});
+        playtest::Driver driver({.dataFolder = copy, .seed = fightSeed(save, round)});
         balance::enterMap(driver, map);
         const balance::Battle battle = balance::watchBattle(driver);
         writeAll(pipe, {map.mode, map.number, battle.heroLevel, battle.won, battle.lastWaveSeconds});
