@@ -126,10 +126,14 @@ Finding goldSuffices(const Career& career) {
   return {longest < 5, fmt::format("at most {} in a row", longest)};
 }
 
+/// Read from the battle that won the map, which met all its enemies: a first try lost early in the first wave
+/// has met only the few that came first, and the median of those is no measure of the level.
 Finding blows(const Career& career) {
   Extremes blows;
   for (const Map& map : ladder()) {
-    if (const Battle* first = career.passage(map).first) blows.add(map, std::ceil(first->blows));
+    const Passage passage = career.passage(map);
+    if (const Battle* seen = passage.win ? passage.win : passage.first)
+      blows.add(map, std::ceil(seen->blows));
   }
   return blows.within(2, 10);
 }
