@@ -20,12 +20,6 @@ Battle fought(const Map& map, bool won, float blows) {
   return battle;
 }
 
-const balance::Verdict& verdictOn(const std::vector<balance::Verdict>& verdicts, std::string_view target) {
-  const auto found = std::ranges::find(verdicts, target, &balance::Verdict::target);
-  EXPECT_NE(found, verdicts.end()) << target;
-  return *found;
-}
-
 // The median of the few enemies that came before an early death is not the level's.
 TEST(BalanceTargets, BlowsAreReadFromTheBattleThatMetTheWholeLevel) {
   constexpr std::string_view target = "An ordinary enemy takes 2 to 10 blows";
@@ -44,7 +38,9 @@ TEST(BalanceTargets, BlowsAreReadFromTheBattleThatMetTheWholeLevel) {
     Career career;
     career.battles = c.battles;
     const std::vector<balance::Verdict> verdicts = balance::judge(std::span{&career, 1});
-    EXPECT_EQ(verdictOn(verdicts, target).met, c.met) << verdictOn(verdicts, target).figures;
+    const auto verdict = std::ranges::find(verdicts, target, &balance::Verdict::target);
+    ASSERT_NE(verdict, verdicts.end()) << target;
+    EXPECT_EQ(verdict->met, c.met) << verdict->figures;
   }
 }
 
