@@ -1,6 +1,8 @@
 // Fights the saves that the balance bot kept before its tries at the gates again and again, each time on
 // another seed, and tells how often the hero won at each of his levels: how fast a boss's odds climb with
 // him, and how often luck alone lets through a hero who came too early.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,10 +36,15 @@ void writeAll(int pipe, const Fight& fight) {
 
 /// Seeds far from those of the careers, so that no fight replays the bot's own, and apart for each save: with
 /// the same few seeds for all, every save would meet the same draws, and the odds would be those of a few
-/// fights.
+/// fights. They are scrambled, since the draws of seeds that lie evenly apart are not as unlike as they
+/// should be: the first tries at Hrimgar were won 1.3 times in a hundred on such seeds, and 1.9 on scrambled
+/// ones.
 std::uint64_t fightSeed(const fs::path& save, int round) {
   const std::uint64_t apart = std::hash<std::string>{}(save.filename().string()) >> 24;
-  return 1'000'003ULL * static_cast<unsigned>(round) + apart;
+  std::uint64_t seed = 1'000'003ULL * static_cast<unsigned>(round) + apart + 0x9e3779b97f4a7c15ULL;
+  seed = (seed ^ (seed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  seed = (seed ^ (seed >> 27)) * 0x94d049bb133111ebULL;
+  return seed ^ (seed >> 31);
 }
 
 [[noreturn]] void fightInChild(const fs::path& save, const Map& map, int fights, int pipe) {
@@ -66,6 +73,24 @@ struct Tally {
   std::vector<int> wonSeconds;
 };
 
+/// The fights that the children have written so far. The pipe does not block, and holds a few thousand: the
+/// children stop at a full one until it is read.
+void drain(int reading, std::vector<Fight>& fights) {
+  for (Fight fight; read(reading, &fight, sizeof fight) == sizeof fight;) fights.push_back(fight);
+}
+
+/// Reads the pipe until a child ends, and tells whether it ended well.
+bool awaitChild(int reading, std::vector<Fight>& fights) {
+  constexpr int milliseconds = 100;
+  for (;;) {
+    drain(reading, fights);
+    int status = 0;
+    if (waitpid(-1, &status, WNOHANG) > 0) return status == 0;
+    pollfd ready{.fd = reading, .events = POLLIN, .revents = 0};
+    poll(&ready, 1, milliseconds);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -92,15 +117,15 @@ int main(int argc, char** argv) try {
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category());
   const auto [reading, writing] = ends;
+  if (fcntl(reading, F_SETFL, O_NONBLOCK) != 0) throw std::system_error(errno, std::generic_category());
+  std::vector<Fight> fought;
   unsigned running = 0;
   bool completed = true;
   for (const auto& entry : fs::directory_iterator(saves)) {
     const auto gate = balance::readGateSave(entry.path().filename().string());
     if (!gate) continue;
     if (running == jobs) {
-      int status = 0;
-      wait(&status);
-      completed = completed && status == 0;
+      completed = awaitChild(reading, fought) && completed;
       --running;
     }
     if (fork() == 0) {
@@ -110,14 +135,15 @@ int main(int argc, char** argv) try {
     ++running;
   }
   close(writing);
+  for (; running > 0; --running) completed = awaitChild(reading, fought) && completed;
+  drain(reading, fought);
 
   std::map<std::pair<std::string, int>, Tally> tallies;
-  for (Fight fight; read(reading, &fight, sizeof fight) == sizeof fight;) {
+  for (const Fight& fight : fought) {
     Tally& tally = tallies[{Map{fight.mode, fight.number}.name(), fight.heroLevel}];
     ++tally.fights;
     if (fight.won) tally.wonSeconds.push_back(fight.seconds);
   }
-  for (int status = 0; wait(&status) > 0;) completed = completed && status == 0;
 
   fmt::print("{:<12} {:>5} {:>6} {:>6} {:>7}  {}\n", "map", "hero", "fights", "won", "share", "won in (s)");
   for (auto& [key, tally] : tallies) {
