@@ -85,7 +85,9 @@ bool awaitChild(int reading, std::vector<Fight>& fights) {
   for (;;) {
     drain(reading, fights);
     int status = 0;
-    if (waitpid(-1, &status, WNOHANG) > 0) return status == 0;
+    const pid_t ended = waitpid(-1, &status, WNOHANG);
+    if (ended > 0) return status == 0;
+    if (ended < 0) return false;  // No child is left to wait for.
     pollfd ready{.fd = reading, .events = POLLIN, .revents = 0};
     poll(&ready, 1, milliseconds);
   }
