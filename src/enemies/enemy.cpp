@@ -8,6 +8,7 @@
 #include "core/tuning.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -170,6 +171,10 @@ void EnemyBase::placeMarker() {
 
 float EnemyBase::fromHero() const {
   return object().position().x - battle::PlayerControl::Instance->object().position().x;
+}
+
+bool EnemyBase::untouchable() const {
+  return dead() || object().layer == world().content().layers().index(dyingLayer);
 }
 
 bool EnemyBase::heroInFront() const { return (object().right().x >= 0 ? fromHero() : -fromHero()) > 0; }

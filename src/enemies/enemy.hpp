@@ -38,6 +38,8 @@ class EnemyBase : public core::Behaviour {
   static constexpr float groundLine = -1.7f;
   /// In front of the enemies and of the hero.
   static constexpr float effectDepth = -2;
+  /// The layer of an enemy whom the hero's blows pass through.
+  static constexpr std::string_view dyingLayer = "edie";
 
   static void describe(engine::Type<EnemyBase>& type);
 
@@ -63,6 +65,9 @@ class EnemyBase : public core::Behaviour {
   /// The wait between two attacks is over.
   void ChangeIsAttack() { isAttack = true; }
   bool dead() const { return enemyState == EnemyState::die; }
+  /// Whether a blow would do it no harm just now: it is dying or has vanished (its colliders are out of the
+  /// hero's reach), or, for a boss, it stands behind its ward.
+  virtual bool untouchable() const;
 
   engine::Ref<engine::Animator> animator;
   bool isBoss = false;  ///< An elite of its kind; each kind decides what that changes.

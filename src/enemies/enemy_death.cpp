@@ -61,7 +61,7 @@ void EnemyBase::Des() {
 
 void EnemyBase::collapse() {
   enemyState = EnemyState::die;
-  object().setLayer("edie");
+  object().setLayer(dyingLayer);
   core::AudioControl::Instance->OpenEnemyDie();
   flash();
 }

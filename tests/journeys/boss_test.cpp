@@ -105,11 +105,13 @@ TEST_F(Bosses, MorvhalVanishesAtHalfHealthAndComesDownOnTheHero) {
   ASSERT_TRUE(waitForClip(boss, "Skill7"));
   driver.step(2);
   EXPECT_NE(boss.object().layer, hittable);
+  EXPECT_TRUE(boss.untouchable());
   EXPECT_NEAR(boss.object().position().x, hero().object().position().x, 0.01f);
   hero()._hp = 1000;
   ASSERT_TRUE(waitForClip(boss, "Run"));
   EXPECT_LT(hero()._hp, 1000);
   EXPECT_EQ(boss.object().layer, hittable);
+  EXPECT_FALSE(boss.untouchable());
 }
 
 TEST_F(Bosses, MorvhalsDeathTakesHisShotsButNotHisMinions) {
@@ -132,6 +134,7 @@ TEST_F(Bosses, HrimgarBlocksThroughOneChargeOrThree) {
     ASSERT_TRUE(waitForClip(boss, "Skill5", 300));
     boss.hit(100, true, false);
     EXPECT_EQ(boss.hp, boss.OriHp * share);
+    EXPECT_TRUE(boss.untouchable());
     int charges = 0;
     for (; boss.animator->current() == "Skill5"; ++charges) {
       driver.waitUntil([&] { return boss.isMoveSkill; });
@@ -141,6 +144,24 @@ TEST_F(Bosses, HrimgarBlocksThroughOneChargeOrThree) {
     }
     EXPECT_EQ(charges, expected);
   }
+}
+
+// A skill that meets his ward is lost for its whole cooldown, and the fight would last as long as the leaps
+// and the cooldowns happened to fall together.
+TEST_F(Bosses, AutoPlayKeepsTheHerosSkillsUntilHrimgarsWardIsDown) {
+  auto& boss = summon<Boss2Control>("Boss2");
+  hero().unlockSk1 = hero().unlockSk2 = hero().unlockSk3 = true;
+  waves().ListEBase = {boss};
+  ASSERT_TRUE(waitForClip(boss, "Skill5", 300));
+  hero().AutoPlay = true;
+  bool cast = false;
+  for (int frame = 0; boss.untouchable() && frame < 600; ++frame) {
+    driver.step();
+    cast = cast || hero().playerState == PlayerState::skill;
+  }
+  EXPECT_FALSE(cast);
+  EXPECT_TRUE(driver.waitUntil([&] { return hero().playerState == PlayerState::skill; }, 5));
+  EXPECT_FALSE(boss.untouchable());
 }
 
 TEST_F(Bosses, HrimgarsBeamCrossesTheArenaFromEitherEndAndFadesWithHim) {

@@ -177,6 +177,8 @@ class Player1Control final : public PlayerControl {
   float distanceTo(const enemies::EnemyBase& enemy) const;
   void holdDirection(bool right);
   bool isReady(bool unlocked, double readyAt) const { return unlocked && readyAt < time().now; }
+  /// Ready, and with a target that it can hurt: a skill spent on a ward is lost for its whole cooldown.
+  bool worthCasting(bool unlocked, double readyAt) const;
   Verdict CheckAttackEnemy();
   float GetDistanceAttack() const;
   void AttackAuto();

@@ -81,17 +81,21 @@ Player1Control::Verdict Player1Control::CheckAttackEnemy() {
   return acceptAttack ? Verdict::strike : Verdict::busy;
 }
 
+bool Player1Control::worthCasting(bool unlocked, double readyAt) const {
+  return isReady(unlocked, readyAt) && !(hasTarget() && ETarget->untouchable());
+}
+
 float Player1Control::GetDistanceAttack() const {
-  if (isReady(unlockSk1, TimeSkill1) || isReady(unlockSk3, TimeSkill3)) return rangedReach;
-  return isReady(unlockSk2, TimeSkill2) ? smashReach : swordReach;
+  if (worthCasting(unlockSk1, TimeSkill1) || worthCasting(unlockSk3, TimeSkill3)) return rangedReach;
+  return worthCasting(unlockSk2, TimeSkill2) ? smashReach : swordReach;
 }
 
 void Player1Control::AttackAuto() {
   isLeft = isRight = false;
   const bool flies = ETarget->object().position().y >= 0;
-  if (isGroud && isReady(unlockSk1, TimeSkill1)) return OnSkill1(true);
-  if (isGroud && isReady(unlockSk3, TimeSkill3)) return OnSkill3(true);
-  if (isReady(unlockSk2, TimeSkill2)) return OnSkill2(true);
+  if (isGroud && worthCasting(unlockSk1, TimeSkill1)) return OnSkill1(true);
+  if (isGroud && worthCasting(unlockSk3, TimeSkill3)) return OnSkill3(true);
+  if (worthCasting(unlockSk2, TimeSkill2)) return OnSkill2(true);
   if (isGroud) return flies ? OnJumpBt(true) : OnAttackBt(true);
   if (flies && rbody->velocity.y >= fastestFall && rbody->velocity.y <= fastestRise) OnAttackBt(true);
 }

@@ -62,6 +62,7 @@ class WalkingBoss : public Boss {
   virtual void CallAttack() = 0;
   void OnRun();
   void OutIdle();
+  bool untouchable() const override { return guards() || Boss::untouchable(); }
 
   int limitSkill = 0;        ///< Skills are rolled below this. The higher, the likelier the last one.
   int currentAttack = 1;     ///< The skill to play next.

@@ -140,7 +140,7 @@ engine::Routine Boss1Control::CallE() {
 
 // Vanishing
 
-void Boss1Control::OnSkill5() { object().setLayer("edie"); }
+void Boss1Control::OnSkill5() { object().setLayer(dyingLayer); }
 
 void Boss1Control::OutSkill5() { animator->play("Skill6"); }
 
