@@ -39,6 +39,7 @@ void Boss2Control::Init(float Pos, int l) {
   EnemyBase::Init(Pos, l);
   Bl = nullptr;
   isMoveSkill = false;
+  for (engine::Deck* deck : {&skills_, &calmMoves_, &afterLeap_, &afterSeries_}) deck->reset();
   enterOnFoot(arenaMargin);
 }
 
@@ -69,15 +70,15 @@ void Boss2Control::OutRun() {
 }
 
 void Boss2Control::OutAttack() {
-  currentAttack = random().range(1, limitSkill);
-  if (!nextIsBlow()) currentAttack = enraged() ? leap : random().range(1, leap + 1);
+  currentAttack = skills_.deal(random(), 1, limitSkill);
+  if (!nextIsBlow()) currentAttack = enraged() ? leap : calmMoves_.deal(random(), 1, leap + 1);
   faceHero();
   if (!nextIsBlow()) return CallAttack();
   heroAhead() && heroInReach() ? OnIdle() : OnRun();
 }
 
 void Boss2Control::OutSkill7() {
-  currentAttack = random().range(1, leap);
+  currentAttack = afterSeries_.deal(random(), 1, leap);
   OnIdle();
 }
 
@@ -94,7 +95,7 @@ void Boss2Control::AddForeSkill3() {
 }
 
 void Boss2Control::OutSkill3() {
-  currentAttack = enraged() ? random().range(beam, charge + 1) : charge;
+  currentAttack = enraged() ? afterLeap_.deal(random(), beam, charge + 1) : charge;
   aimAtOtherEnd();
   CallAttack();
 }

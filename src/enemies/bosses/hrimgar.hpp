@@ -46,6 +46,10 @@ class Boss2Control final : public WalkingBoss {
   void onDeath() override;
   bool guards() const override { return !nextIsBlow() && enemyState == EnemyState::attack; }
   void aimAtOtherEnd();
+
+  // His choices, dealt like cards (see `Boss`): what follows a blow, what follows it before half health, what
+  // follows a leap, and what follows a series of charges.
+  engine::Deck skills_, calmMoves_, afterLeap_, afterSeries_;
 };
 
 }  // namespace enemies

@@ -41,6 +41,7 @@ void Boss1Control::Init(float Pos, int l) {
   EnemyBase::Init(Pos, l);
   ListBl.forget();
   isFirst = false;
+  for (engine::Deck* deck : {&skills_, &calmSkills_, &afterVanishing_, &retreats_, &pauses_}) deck->reset();
   flames_->setActive(gradeByDifficulty(*norma));
   enterOnFoot(arenaMargin);
 }
@@ -84,7 +85,7 @@ void Boss1Control::OutRun() {
   } else if (enemyState != EnemyState::moveback) {
     return;
   } else if (x() == posMoveBack) {
-    if (random().range(0, 2) == 0) Idle();
+    if (pauses_.deal(random(), 0, 2) == 0) Idle();
     return;
   }
   if (atArenaEnd()) Idle();
@@ -108,13 +109,13 @@ void Boss1Control::CallAttack() {
 void Boss1Control::OutAttack() {
   currentAttack = chooseSkill();
   faceHero();
-  if (!nextIsBlow() || random().range(0, 3) == 2) return MoveBack();
+  if (!nextIsBlow() || retreats_.deal(random(), 0, 3) == 2) return MoveBack();
   heroAhead() && heroInReach() ? Idle() : OnRun();
 }
 
 int Boss1Control::chooseSkill() {
-  const int rolled = random().range(1, limitSkill);
-  if (!enraged()) return rolled < vanishing ? rolled : random().range(1, vanishing);
+  const int rolled = skills_.deal(random(), 1, limitSkill);
+  if (!enraged()) return rolled < vanishing ? rolled : calmSkills_.deal(random(), 1, vanishing);
   return std::exchange(isFirst, true) ? std::min(rolled, vanishing) : vanishing;
 }
 
@@ -153,7 +154,7 @@ void Boss1Control::Skill7Call() {
 void Boss1Control::ChangeLayer() { object().setLayer("enemy"); }
 
 void Boss1Control::OutSkill7() {
-  currentAttack = random().range(1, vanishing);
+  currentAttack = afterVanishing_.deal(random(), 1, vanishing);
   OnRun();
 }
 

@@ -45,6 +45,10 @@ class Boss1Control final : public WalkingBoss {
   bool atArenaEnd() const;
 
   engine::Ref<engine::Object> flames_;  ///< Shown only where `norma` hurts.
+
+  // His choices, dealt like cards (see `Boss`): what follows a blow, what follows it before half health, what
+  // follows his coming down, whether he backs away after a blow, and whether he waits where his retreat ends.
+  engine::Deck skills_, calmSkills_, afterVanishing_, retreats_, pauses_;
 };
 
 }  // namespace enemies

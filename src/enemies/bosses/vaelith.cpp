@@ -86,6 +86,7 @@ void Boss3Control::Init(float Pos, int l) {
   target = world().camera->object().position().x;
   ListBl.forget();
   firtSkill = nocheck = moveSkill1 = moveSkill3 = moveskill5 = false;
+  skills_.reset();
   col->isTrigger = true;
   rbody->useGravity = false;
   makeEntrance(arenaMargin, flyingHeight);
@@ -140,7 +141,7 @@ void Boss3Control::RandomIndexSkill() {
     indexSkill = rainSkill;
     return;
   }
-  const int rolled = random().range(1, enraged() ? 5 : 4);
+  const int rolled = skills_.deal(random(), 1, enraged() ? 5 : 4);
   indexSkill = rolled > diveSkill ? rainSkill : rolled;
 }
 

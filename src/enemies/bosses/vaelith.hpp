@@ -71,6 +71,9 @@ class Boss3Control final : public Boss {
   void swoop();
   void dive();
   void carry();
+
+  /// Her skills, dealt like cards (see `Boss`): from half health on, one rain in every four.
+  engine::Deck skills_;
 };
 
 }  // namespace enemies

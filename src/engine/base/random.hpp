@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +40,35 @@ class Random {
   }
 
   std::uint64_t state_;
+};
+
+/// Deals whole numbers from `low` up to, not including, `high`, as a shuffled deck deals cards: each comes
+/// once in every round, in an order that `random` draws. A choice that should come one time in four comes
+/// once in every four, and no streak of luck outlasts two rounds. A new range starts a new deck.
+class Deck {
+ public:
+  int deal(Random& random, int low, int high) {
+    if (high <= low) return low;
+    if (low != low_ || high != high_) {
+      low_ = low, high_ = high;
+      cards_.clear();
+    }
+    if (cards_.empty()) {
+      for (int card = low; card < high; ++card) cards_.push_back(card);
+    }
+    const auto drawn = static_cast<std::size_t>(random.range(0, static_cast<int>(cards_.size())));
+    std::swap(cards_[drawn], cards_.back());
+    const int card = cards_.back();
+    cards_.pop_back();
+    return card;
+  }
+
+  /// Gathers the cards for a new round.
+  void reset() { cards_.clear(); }
+
+ private:
+  int low_ = 0, high_ = 0;
+  std::vector<int> cards_;
 };
 
 }  // namespace engine
