@@ -13,10 +13,10 @@ namespace enemies {
 /// What the three bosses share: an arena, an entrance with time standing still, the health bar, and harder
 /// skills from half health on. No boss flinches.
 ///
-/// A boss deals its choices from decks (`engine::Deck`) rather than drawing each alone. Its skills come in the
-/// shares of a fair draw, but in every fight, not only over many: drawn alone, a run of luck could keep Hrimgar
-/// behind his ward for half a fight, or bring Vaelith's rain down three times in one, and how long a fight
-/// lasted and who won it hung on that as much as on the hero.
+/// A boss deals its choices from decks (`engine::Deck`) rather than drawing each alone. Its skills come in
+/// the shares of a fair draw, but in every fight, not only over many: drawn alone, a run of luck could keep
+/// Hrimgar behind his ward for half a fight, or bring Vaelith's rain down three times in one, and how long a
+/// fight lasted and who won it hung on that as much as on the hero.
 class Boss : public EnemyBase {
  public:
   static void describe(engine::Type<Boss>& type);
