@@ -155,6 +155,23 @@ TEST_F(Hero, ADashPassesThroughEnemiesAndWaitsForItsCooldown) {
   EXPECT_EQ(hero().countDash, 2);
 }
 
+TEST_F(Hero, EachKindOfBlowIsCriticalAsOftenAsTheChanceSaysInEveryFight) {
+  enter();
+  hero().PerScreat = 24;  // One strike in four: a whole percent from 0 to 24.
+  for (int round = 0; round < 50; ++round) {
+    int slams = 0, cuts = 0;
+    for (int slam = 0; slam < 4; ++slam) {
+      hero().MathfDameS2();
+      slams += hero().rollCritical();
+      hero().MathfDameA1();
+      for (int cut = 0; cut < 3; ++cut) cuts += hero().rollCritical();
+    }
+    // Four slams hold one critical strike, and their twelve cuts three, however the two were mixed.
+    ASSERT_EQ(slams, 1) << round;
+    ASSERT_EQ(cuts, 3) << round;
+  }
+}
+
 TEST_F(Hero, BonusesOfSkillsCombosAndGearAddUp) {
   settings().set(keys::attack1value, 10.f);
   enter();

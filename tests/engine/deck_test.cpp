@@ -48,4 +48,34 @@ TEST(Deck, ANewRangeOrAResetStartsAFullRound) {
   EXPECT_EQ(deck.deal(random, 4, 4), 4);
 }
 
+TEST(ChanceDeck, EachRoundGrantsAChanceAsOftenAsItSays) {
+  Random random{11};
+  ChanceDeck deck;
+  const struct {
+    float chance;
+    int fewest, most;  // Granted in a round.
+  } cases[]{{0.25f, 1, 1}, {0.5f, 2, 2}, {0.3f, 1, 2}, {0.05f, 0, 1}, {0, 0, 0}, {1, 4, 4}};
+  for (const auto& [chance, fewest, most] : cases) {
+    deck.reset();
+    int granted = 0;
+    constexpr int rounds = 2000;
+    for (int round = 0; round < rounds; ++round) {
+      int inRound = 0;
+      std::set<int> quarters;
+      for (int draw = 0; draw < ChanceDeck::size; ++draw) {
+        const float drawn = deck.deal(random);
+        ASSERT_GE(drawn, 0);
+        ASSERT_LT(drawn, 1);
+        quarters.insert(static_cast<int>(drawn * ChanceDeck::size));
+        inRound += drawn < chance;
+      }
+      EXPECT_EQ(quarters.size(), 4u);
+      EXPECT_GE(inRound, fewest) << chance;
+      EXPECT_LE(inRound, most) << chance;
+      granted += inRound;
+    }
+    EXPECT_NEAR(granted / (rounds * 4.0), chance, 0.01) << chance;
+  }
+}
+
 }  // namespace engine

@@ -57,6 +57,7 @@ void PlayerControl::Init(int indexW, int indexH, int indexWing, engine::Vec3 Pos
   // A number out of sight, so that the first coin's does not have to be made in the fight.
   if (GameManager::Instance) GameManager::Instance->CreateTextGold(0, {-100, 100, 100});
   celebration_ = Celebration::none;
+  for (engine::ChanceDeck& deck : criticalDecks_) deck.reset();
   play("Spawn", PlayerState::spawm);
   object().setPosition(Pos);
   rbody->isKinematic = isLock;

@@ -6,6 +6,7 @@
 
 #include "battle/hero/hero_rules.hpp"
 #include "core/behaviour.hpp"
+#include "engine/base/random.hpp"
 #include "equipment/gear/gear.hpp"
 
 namespace engine {
@@ -99,7 +100,9 @@ class PlayerControl : public core::Behaviour {
   void OutPush();
   /// Ends the slow motion of the win, and shows its banner.
   void TimeScale1();
-  /// Each sets `CurrentDame`: A is a ground blow, JA an air blow, DA the dash attack and S a skill.
+  /// The blows that set `CurrentDame`: A is a ground blow, JA an air blow, DA the dash attack and S a skill.
+  enum class Blow { A1, A2, A3, JA1, JA2, DA1, S1, S2, S3, count };
+  /// Each sets `CurrentDame` for its blow.
   void MathfDameA1();
   void MathfDameA2();
   void MathfDameA3();
@@ -112,8 +115,15 @@ class PlayerControl : public core::Behaviour {
   /// One more step of `currentComboDamage`.
   void ChangeCountComboDamage();
 
-  /// Draws whether a strike is critical.
-  bool rollCritical() const;
+  /// Draws whether a strike of `blow` is critical, from a deck of chances of that blow's own, which each
+  /// battle shuffles anew (`engine::ChanceDeck`). Critical strikes deal more than half of what a boss takes,
+  /// and a fight holds a few skills that each deal a tenth of his health when critical: drawn alone, whether
+  /// none or three of them were made more than half of the spread in one hero's fights with a boss. Dealt,
+  /// each kind of blow is critical as often as the chance says in every fight.
+  bool rollCritical(Blow blow);
+  /// The same for the blow that `CurrentDame` was last set for.
+  bool rollCritical() { return rollCritical(blow_); }
+  Blow weighedBlow() const { return blow_; }
   /// The damage of a critical strike.
   float criticalOf(float damage) const { return damage * (CreateDamageSacle + 2); }
 
@@ -185,10 +195,12 @@ class PlayerControl : public core::Behaviour {
   void spendPowerUps();
   void readSkills();
   void flashScreen() const;
-  void weighBlow(float scale, float bonus);
-  void weighAttack(float scale);
-  void weighSkill(float scale, const core::keys::FloatKey& bonus);
+  void weighBlow(Blow blow, float scale, float bonus);
+  void weighAttack(Blow blow, float scale);
+  void weighSkill(Blow blow, float scale, const core::keys::FloatKey& bonus);
 
+  Blow blow_ = Blow::A1;  ///< Whose damage `CurrentDame` holds.
+  std::array<engine::ChanceDeck, static_cast<std::size_t>(Blow::count)> criticalDecks_;
   const core::BasePlayer* basePlayer = nullptr;
   UpgradeCurves baseGame{};
   /// How far a win has come: its pose, its banner and its pay each happen once.

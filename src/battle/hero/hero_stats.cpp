@@ -1,5 +1,7 @@
 // PlayerControl: his stats, his health and the damage of his blows.
 
+#include <cmath>
+
 #include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "battle/hero/surroundings.hpp"
@@ -121,34 +123,41 @@ void PlayerControl::hit(float, bool) { flashScreen(); }
 
 void PlayerControl::flashScreen() const { display::showHurt(settings().get(keys::enableEff) == 0); }
 
-void PlayerControl::weighBlow(float scale, float bonus) {
+void PlayerControl::weighBlow(Blow blow, float scale, float bonus) {
+  blow_ = blow;
   const float combo = rtValue.DamageCombo * static_cast<float>(currentComboDamage);
   const float afterSkill = ScaleDamageAfterSkill ? rtValue.DamageAfterSkill : 0;
   CurrentDame = OriDamage * scale * ((bonus + combo + afterSkill) / 100 + 1);
 }
 
-void PlayerControl::weighAttack(float scale) { weighBlow(scale, settings().get(keys::attack1value)); }
-
-void PlayerControl::weighSkill(float scale, const keys::FloatKey& bonus) {
-  weighBlow(scale, rtValue.DamageSkill + settings().get(bonus));
+void PlayerControl::weighAttack(Blow blow, float scale) {
+  weighBlow(blow, scale, settings().get(keys::attack1value));
 }
 
-void PlayerControl::MathfDameA1() { weighAttack(basePlayer->ScaleDA1); }
-void PlayerControl::MathfDameA2() { weighAttack(basePlayer->ScaleDA2); }
-void PlayerControl::MathfDameA3() { weighAttack(basePlayer->ScaleDA3); }
-void PlayerControl::MathfDameJA1() { weighAttack(basePlayer->ScaleDJA1); }
-void PlayerControl::MathfDameJA2() { weighAttack(basePlayer->ScaleDJA2); }
-void PlayerControl::MathfDameDA1() { weighAttack(basePlayer->ScaleDDA1); }
-void PlayerControl::MathfDameS1() { weighSkill(basePlayer->ScaleDS1, keys::skill1value); }
-void PlayerControl::MathfDameS2() { weighSkill(basePlayer->ScaleDS2, keys::skill2value); }
-void PlayerControl::MathfDameS3() { weighSkill(basePlayer->ScaleDS3, keys::skill3value); }
+void PlayerControl::weighSkill(Blow blow, float scale, const keys::FloatKey& bonus) {
+  weighBlow(blow, scale, rtValue.DamageSkill + settings().get(bonus));
+}
+
+void PlayerControl::MathfDameA1() { weighAttack(Blow::A1, basePlayer->ScaleDA1); }
+void PlayerControl::MathfDameA2() { weighAttack(Blow::A2, basePlayer->ScaleDA2); }
+void PlayerControl::MathfDameA3() { weighAttack(Blow::A3, basePlayer->ScaleDA3); }
+void PlayerControl::MathfDameJA1() { weighAttack(Blow::JA1, basePlayer->ScaleDJA1); }
+void PlayerControl::MathfDameJA2() { weighAttack(Blow::JA2, basePlayer->ScaleDJA2); }
+void PlayerControl::MathfDameDA1() { weighAttack(Blow::DA1, basePlayer->ScaleDDA1); }
+void PlayerControl::MathfDameS1() { weighSkill(Blow::S1, basePlayer->ScaleDS1, keys::skill1value); }
+void PlayerControl::MathfDameS2() { weighSkill(Blow::S2, basePlayer->ScaleDS2, keys::skill2value); }
+void PlayerControl::MathfDameS3() { weighSkill(Blow::S3, basePlayer->ScaleDS3, keys::skill3value); }
 
 void PlayerControl::ChangeCountComboDamage() {
   currentComboDamage = std::min(currentComboDamage + 1, mostComboSteps);
 }
 
-bool PlayerControl::rollCritical() const {
-  return static_cast<float>(random().range(0, 100)) <= PerScreat + critalBonus;
+bool PlayerControl::rollCritical(Blow blow) {
+  // A whole percent from 0 to 99, as even as `random().range(0, 100)`, which a chance of 0 still wins once in
+  // a hundred.
+  constexpr float percents = 100;
+  const float drawn = criticalDecks_.at(static_cast<std::size_t>(blow)).deal(random());
+  return std::floor(drawn * percents) <= PerScreat + critalBonus;
 }
 
 }  // namespace battle

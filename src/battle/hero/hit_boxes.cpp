@@ -15,7 +15,7 @@ class BoxHitControl : public core::Behaviour {
   void onEnable() override { count = 0; }
 
   void onTriggerEnter(const engine::Contact& contact) override {
-    const PlayerControl* hero = PlayerControl::Instance;
+    PlayerControl* hero = PlayerControl::Instance;
     if (!hero || contact.other.tag != "enemy") return;
     const bool critical = hero->rollCritical();
     const float damage =

@@ -42,15 +42,16 @@ void Skill3RenderControl::Init(const engine::Object& trs) {
   object().setPosition(trs.position() + engine::Vec3{0, 0, -1});
   object().setRotation(trs.rotation());
   d = PlayerControl::Instance->CurrentDame;
+  blow = PlayerControl::Instance->weighedBlow();
   invoke("Deactive", slashSeconds);
 }
 
 void Skill3RenderControl::onUpdate() { object().move(object().right() * speed * time().delta); }
 
 void Skill3RenderControl::onTriggerEnter(const engine::Contact& contact) {
-  const PlayerControl* hero = PlayerControl::Instance;
+  PlayerControl* hero = PlayerControl::Instance;
   if (!hero || contact.other.tag != "enemy") return;
-  const bool critical = hero->rollCritical();
+  const bool critical = hero->rollCritical(blow);
   contact.other.get<enemies::EnemyBase>().hit(critical ? hero->criticalOf(d) : d, true, critical);
   display::countHits(1);
 }

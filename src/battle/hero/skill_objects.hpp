@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/hero/hero.hpp"
 #include "core/behaviour.hpp"
 
 namespace battle {
@@ -33,7 +34,8 @@ class Skill3RenderControl final : public core::Behaviour {
   void onTriggerEnter(const engine::Contact& contact) override;
 
   float speed = 0;
-  float d = 0;  ///< Its damage, fixed as it sets off.
+  float d = 0;                                         ///< Its damage, fixed as it sets off,
+  PlayerControl::Blow blow = PlayerControl::Blow::S3;  ///< and the blow that it was weighed for.
 };
 
 }  // namespace battle

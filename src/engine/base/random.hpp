@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -69,6 +70,25 @@ class Deck {
  private:
   int low_ = 0, high_ = 0;
   std::vector<int> cards_;
+};
+
+/// Deals numbers from 0 up to 1, each as even as one drawn alone, from a deck of `size` cards that stand for
+/// the `size` equal parts of that range: every part comes once in each round. Whatever chance is asked of
+/// the draws, a round of them grants it as often as the chance says, give or take one: a chance of one in
+/// four is granted once in every four draws, in an order that `random` draws.
+class ChanceDeck {
+ public:
+  static constexpr int size = 4;
+
+  float deal(Random& random) {
+    const float part = static_cast<float>(parts_.deal(random, 0, size));
+    return std::min((part + random.range(0.f, 1.f)) / size, 1.f - 1e-7f);
+  }
+
+  void reset() { parts_.reset(); }
+
+ private:
+  Deck parts_;
 };
 
 }  // namespace engine
