@@ -117,12 +117,13 @@ class PlayerControl : public core::Behaviour {
 
   /// Draws whether a strike of `blow` is critical, from a deck of chances of that blow's own, which each
   /// battle shuffles anew (`engine::ChanceDeck`). Critical strikes deal more than half of what a boss takes,
-  /// and a fight holds a few skills that each deal a tenth of his health when critical: drawn alone, whether
-  /// none or three of them were made more than half of the spread in one hero's fights with a boss. Dealt,
-  /// each kind of blow is critical as often as the chance says in every fight.
+  /// and a fight holds a few skills that each take a tenth of his health when critical. Drawn alone, whether
+  /// none of them or three came up critical made more than half of the spread between one hero's fights with
+  /// a boss. Dealt, each kind of blow is critical as often as the chance says in every fight.
   bool rollCritical(Blow blow);
-  /// The same for the blow that `CurrentDame` was last set for.
+  /// The same for `weighedBlow`.
   bool rollCritical() { return rollCritical(blow_); }
+  /// The blow that `CurrentDame` was last set for.
   Blow weighedBlow() const { return blow_; }
   /// The damage of a critical strike.
   float criticalOf(float damage) const { return damage * (CreateDamageSacle + 2); }
