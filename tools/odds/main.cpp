@@ -25,7 +25,8 @@ struct Fight {
   int number = 0;
   int heroLevel = 0;
   bool won = false;
-  int seconds = 0;  ///< Of the last wave.
+  int seconds = 0;    ///< Of the last wave.
+  float foeLeft = 0;  ///< The share of its health that the strongest foe kept, in a lost fight.
 };
 static_assert(std::is_trivially_copyable_v<Fight> && sizeof(Fight) <= PIPE_BUF);
 
@@ -57,7 +58,8 @@ std::uint64_t fightSeed(const fs::path& save, int round) {
         playtest::Driver driver({.dataFolder = copy, .seed = fightSeed(save, round)});
         balance::enterMap(driver, map);
         const balance::Battle battle = balance::watchBattle(driver);
-        writeAll(pipe, {map.mode, map.number, battle.heroLevel, battle.won, battle.lastWaveSeconds});
+        writeAll(pipe, {map.mode, map.number, battle.heroLevel, battle.won, battle.lastWaveSeconds,
+                        battle.foeLeft});
       }
       fs::remove_all(copy);
     }
@@ -68,8 +70,13 @@ std::uint64_t fightSeed(const fs::path& save, int round) {
   _exit(EXIT_SUCCESS);
 }
 
+/// A lost fight that left the foe below this share of its health came near. A door that luck opens once in
+/// thousands of fights may not open in a few thousand, but how often it comes near shows how shut it is.
+constexpr float nearly = 0.25f;
+
 struct Tally {
   int fights = 0;
+  int near = 0;  ///< Lost, with the foe below `nearly`.
   std::vector<int> wonSeconds;
 };
 
@@ -145,16 +152,18 @@ int main(int argc, char** argv) try {
     Tally& tally = tallies[{Map{fight.mode, fight.number}.name(), fight.heroLevel}];
     ++tally.fights;
     if (fight.won) tally.wonSeconds.push_back(fight.seconds);
+    if (!fight.won && fight.foeLeft < nearly) ++tally.near;
   }
 
-  fmt::print("{:<12} {:>5} {:>6} {:>6} {:>7}  {}\n", "map", "hero", "fights", "won", "share", "won in (s)");
+  fmt::print("{:<12} {:>5} {:>6} {:>6} {:>7} {:>6}  {}\n", "map", "hero", "fights", "won", "share", "near",
+             "won in (s)");
   for (auto& [key, tally] : tallies) {
     std::ranges::sort(tally.wonSeconds);
     const auto& won = tally.wonSeconds;
     const std::string seconds =
         won.empty() ? "" : fmt::format("{} / {} / {}", won.front(), won[won.size() / 2], won.back());
-    fmt::print("{:<12} {:>5} {:>6} {:>6} {:>6.1f}%  {}\n", key.first, key.second, tally.fights, won.size(),
-               100.0 * static_cast<double>(won.size()) / tally.fights, seconds);
+    fmt::print("{:<12} {:>5} {:>6} {:>6} {:>6.1f}% {:>6}  {}\n", key.first, key.second, tally.fights,
+               won.size(), 100.0 * static_cast<double>(won.size()) / tally.fights, tally.near, seconds);
   }
   return completed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
