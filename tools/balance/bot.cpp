@@ -44,6 +44,21 @@ fs::path saveFor(const Plan& plan, const Trial& trial) {
   return plan.folder / fmt::format("{} at {}", trial.map.name(), trial.reached.name());
 }
 
+/// Where a new career starts.
+constexpr Map ladderStart{Mode::normal, 1};
+
+/// The last level before this map that ends in no boss: what the bot replays after a defeat here.
+std::optional<Map> groundBefore(const Map& map) {
+  std::optional<Map> ground;
+  for (const Mode mode : {Mode::normal, Mode::hard, Mode::god, Mode::hellgate}) {
+    for (const Map& earlier : mapsOf(mode)) {
+      if (earlier == map) return ground;
+      if (!earlier.endsInBoss()) ground = earlier;
+    }
+  }
+  return ground;
+}
+
 /// A plain player: he takes the levels in order, replays the last one he won after each defeat, and now and
 /// then climbs the tower until he falls.
 class Bot {
@@ -52,17 +67,24 @@ class Bot {
       : plan_(plan), tell_(tell), driver_({.dataFolder = plan.folder / "career", .seed = plan.seed}) {}
 
   /// Gives the trials that he has left saves for.
-  std::vector<Trial> play() {
+  std::vector<Trial> play(const Map& start) {
     playtest::enterMenu(driver_);
-    spendEverything();
+    // A save at a gate was kept after he had spent all he could.
+    if (start == ladderStart) spendEverything();
+    trainingGround_ = groundBefore(start);
     for (const Mode mode : {Mode::normal, Mode::hard, Mode::god, Mode::hellgate}) {
       for (const Map& map : mapsOf(mode)) {
+        if (mode < *start.mode || (mode == *start.mode && map.number < start.number)) continue;
         keepSavesFor(map);
         if (!overcome(map)) return trials_;
         if (!map.endsInBoss()) trainingGround_ = map;
         if (map.number % levelsBetweenClimbs == 0) climb();
       }
-      if (mode == plan_.through && mode != core::modes.back()) return trials_;
+      if (mode == plan_.through && mode != core::modes.back()) {
+        // The door of the next difficulty is tried even where he stops before it.
+        keepSavesFor({core::modes.at(static_cast<std::size_t>(mode) + 1), 1});
+        return trials_;
+      }
     }
     while (const std::optional<Map> floor = nextFloor()) {
       if (!overcome(*floor)) break;
@@ -172,8 +194,18 @@ Battle fightTrial(const Plan& plan, const Trial& trial) {
 
 void playCareer(const Plan& plan, const Tell& tell) {
   fs::remove_all(plan.folder);
-  fs::create_directories(plan.folder / "career");
-  const std::vector<Trial> trials = Bot(plan, tell).play();
+  Map start = ladderStart;
+  if (plan.resume.empty()) {
+    fs::create_directories(plan.folder / "career");
+  } else {
+    const auto gate = readGateSave(plan.resume.filename().string());
+    if (!gate || !gate->second.mode)
+      throw std::runtime_error(plan.resume.string() + " is no save kept at a gate");
+    start = gate->second;
+    fs::create_directories(plan.folder);
+    fs::copy(plan.resume, plan.folder / "career", fs::copy_options::recursive);
+  }
+  const std::vector<Trial> trials = Bot(plan, tell).play(start);
   for (const Trial& trial : trials) tell(fightTrial(plan, trial));
   fs::remove_all(plan.folder);
 }

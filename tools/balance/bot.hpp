@@ -15,6 +15,9 @@ struct Plan {
   /// If given, a copy of the save is kept here before each try at a gate: a level that ends in a boss, or the
   /// first of a difficulty. `./dev odds` fights them again.
   std::filesystem::path gates;
+  /// If given, one of the saves kept at a gate: the career goes on from it, at that gate, instead of a new
+  /// save.
+  std::filesystem::path resume;
 };
 
 /// Plays from a new save, and then fights the trials. It tells of each battle as it ends.

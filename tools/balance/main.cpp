@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <climits>
 #include <fstream>
 
@@ -36,13 +37,15 @@ int checked(int result) {
 
 /// Plays each career in a process of its own, since a process holds one game. False if one broke off.
 bool playAll(std::vector<Career>& careers, core::Mode through, const std::filesystem::path& folder,
-             const std::filesystem::path& gates) {
+             const std::filesystem::path& gates, const std::vector<std::filesystem::path>& resumed) {
   std::array<int, 2> ends{};
   checked(pipe(ends.data()));
   const auto [reading, writing] = ends;
   for (const Career& career : careers) {
+    const std::uint64_t seed = career.seed;
+    const std::filesystem::path resume = resumed.empty() ? "" : resumed[seed % resumed.size()];
     if (checked(fork()) == 0)
-      playInChild({career.seed, through, folder / fmt::format("seed{}", career.seed), gates}, writing);
+      playInChild({seed, through, folder / fmt::format("seed{}", seed), gates, resume}, writing);
   }
   close(writing);
   for (Battle battle; read(reading, &battle, sizeof battle) == sizeof battle;) {
@@ -79,14 +82,28 @@ int main(int argc, char** argv) try {
   arguments.add_option(
       "--keep-gates", gates,
       "Keep a save in this folder before each try at a boss or at the first level of a difficulty");
+  std::filesystem::path resume;
+  arguments
+      .add_option(
+          "--resume", resume,
+          "Go on from the saves kept by --keep-gates in this folder, one for each seed in turn, instead of "
+          "from a new save")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(arguments, argc, argv);
 
   engine::log::setLevel(engine::log::Level::error);
+  std::vector<std::filesystem::path> resumed;
+  if (!resume.empty()) {
+    for (const auto& entry : std::filesystem::directory_iterator(resume))
+      if (balance::readGateSave(entry.path().filename().string())) resumed.push_back(entry.path());
+    if (resumed.empty()) throw std::runtime_error("no saves kept at a gate in " + resume.string());
+    std::ranges::sort(resumed);
+  }
   std::filesystem::create_directories(out);
   std::vector<Career> careers(seeds);
   for (Career& career : careers) career.seed = firstSeed++;
   if (!gates.empty()) std::filesystem::create_directories(gates);
-  bool passed = playAll(careers, core::parseMode(through).value_or(core::modes.back()), out, gates);
+  bool passed = playAll(careers, core::parseMode(through).value_or(core::modes.back()), out, gates, resumed);
 
   writeFile(out / "balance.csv", balance::table(careers));
   writeFile(out / "balance.svg", balance::chart(careers));
