@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "balance/fight.hpp"
 #include "balance/shopping.hpp"
 #include "core/loading_screen.hpp"
@@ -44,13 +46,15 @@ fs::path saveFor(const Plan& plan, const Trial& trial) {
   return plan.folder / fmt::format("{} at {}", trial.map.name(), trial.reached.name());
 }
 
+/// The difficulties in the order that the bot climbs them; "easy" comes after them all.
+constexpr std::array ladderModes{Mode::normal, Mode::hard, Mode::god, Mode::hellgate};
 /// Where a new career starts.
 constexpr Map ladderStart{Mode::normal, 1};
 
 /// The last level before this map that ends in no boss: what the bot replays after a defeat here.
 std::optional<Map> groundBefore(const Map& map) {
   std::optional<Map> ground;
-  for (const Mode mode : {Mode::normal, Mode::hard, Mode::god, Mode::hellgate}) {
+  for (const Mode mode : ladderModes) {
     for (const Map& earlier : mapsOf(mode)) {
       if (earlier == map) return ground;
       if (!earlier.endsInBoss()) ground = earlier;
@@ -72,7 +76,7 @@ class Bot {
     // A save at a gate was kept after he had spent all he could.
     if (start == ladderStart) spendEverything();
     trainingGround_ = groundBefore(start);
-    for (const Mode mode : {Mode::normal, Mode::hard, Mode::god, Mode::hellgate}) {
+    for (const Mode mode : ladderModes) {
       for (const Map& map : mapsOf(mode)) {
         if (mode < *start.mode || (mode == *start.mode && map.number < start.number)) continue;
         keepSavesFor(map);
