@@ -60,7 +60,9 @@ void writeProgress(platform::Settings& settings, const PlayerInfoSave& record);
 
 std::string progressToJson(const PlayerInfoSave& record);
 /// None, with a line in the log, for a text that does not parse, has a member of the wrong type or length, or
-/// lacks a member that a load writes to the device. Members that the record does not know are passed over.
+/// lacks a member without which a load would take progress from the device (the level, the name, the unlocks,
+/// the gear, the currencies, the stars and the like). A missing date, calendar or claimed flag keeps its
+/// value of a new record. Members that the record does not know are passed over.
 std::optional<PlayerInfoSave> progressFromJson(std::string_view text);
 
 }  // namespace core

@@ -94,25 +94,55 @@ TEST(ProgressRecord, ARecordThatWouldBlankTheDeviceIsRefused) {
 
   constexpr std::nullopt_t missing = std::nullopt;
   const std::pair<const char*, std::optional<std::string_view>> changes[] = {
-      {"levelnv", missing},
-      {"name", missing},
-      {"unlocklevelnormal", missing},
-      {"indexwing", missing},
-      {"timedailybonus", missing},
-      {"getdaily", missing},
-      {"levelnv", R"("7")"},
-      {"levelnv", "7.5"},
-      {"levelnv", "4294967297"},
-      {"levelnv", "18446744073709551615"},
-      {"gold", "1e39"},
-      {"name", "null"},
-      {"starhard", "[0,0,0]"},
-      {"collectDay", "5"},
+      {"levelnv", missing},      {"exp", missing},
+      {"name", missing},         {"unlocklevelnormal", missing},
+      {"ulskill2", missing},     {"indexwing", missing},
+      {"listwing", missing},     {"datatower", missing},
+      {"gem", missing},          {"shields", missing},
+      {"remove_ads", missing},   {"countStarmapnormal", missing},
+      {"levelnv", R"("7")"},     {"levelnv", "7.5"},
+      {"levelnv", "4294967297"}, {"levelnv", "18446744073709551615"},
+      {"gold", "1e39"},          {"name", "null"},
+      {"starhard", "[0,0,0]"},   {"collectDay", "5"},
   };
   for (const auto& [member, value] : changes) {
     EXPECT_EQ(progressFromJson(recordWith(member, value)), std::nullopt)
         << member << ": " << value.value_or("missing");
   }
+}
+
+TEST(ProgressRecord, ACopyWithoutADateOrACalendarLoadsAsOnANewDevice) {
+  Settings settings;
+  settings.set(keys::levelnv, 7);
+  settings.set(keys::name, "Ada");
+  settings.set(keys::gold, 5.f);
+  settings.set(keys::getdaily, 12);
+  settings.set(keys::CollectDay(3), 1);
+  settings.set(keys::count7day, 4);
+  settings.set(keys::chestClaimed(Mode::hard, 1, 20), 1);
+  settings.set(keys::dailybonus, "2026-03-05 07:08:09");
+  settings.set(keys::selectmap, "mapnormal3");
+  const PlayerInfoSave device = readProgress(settings);
+
+  auto older = nlohmann::ordered_json::parse(progressToJson(device));
+  for (const char* member : {"getdaily", "collectDay", "get7day", "count7day", "time7day", "timedailybonus",
+                             "getvipdaily", "selectmap", "starhard", "rewardBrastel"}) {
+    older.erase(member);
+  }
+  const std::optional<PlayerInfoSave> loaded = progressFromJson(older.dump());
+  ASSERT_TRUE(loaded);
+  PlayerInfoSave expected = device;
+  expected.getdaily = expected.count7day = 0;
+  expected.collectDay = {};
+  expected.starhard = {};
+  expected.timedailybonus = expected.selectmap = "";
+  EXPECT_EQ(*loaded, expected);
+
+  writeProgress(settings, *loaded);
+  EXPECT_EQ(settings.get(keys::levelnv), 7);
+  EXPECT_EQ(settings.get(keys::name), "Ada");
+  EXPECT_EQ(settings.get(keys::getdaily), 0);
+  EXPECT_FALSE(settings.has(keys::dailybonus)) << "the daily bonus starts again, as on a new device";
 }
 
 }  // namespace core
