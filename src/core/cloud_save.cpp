@@ -15,11 +15,18 @@ namespace notice = menus::notice;
 using platform::ErrorCode;
 using Outcome = std::optional<platform::Failure>;
 
-/// Tells the player why the server could not be reached, where a notice says it: offline, or signed out
-/// because the session ended, as when the account was deleted on another device.
-void explain(const platform::Failure& failure) {
-  if (failure.code == ErrorCode::networkRequestFailed) menus::showNotice(notice::noInternet);
-  if (failure.code == ErrorCode::requiresRecentLogin) menus::showNotice(notice::signInFirst);
+/// Tells the player that the copy did not move, and why where a notice says it: offline, or signed out
+/// because the session ended, as when the account was deleted on another device. Any other refusal, or an
+/// answer from something that is not the service, gets `otherwise`.
+void explain(const platform::Failure& failure, notice::Number otherwise) {
+  switch (failure.code) {
+    case ErrorCode::networkRequestFailed:
+      return menus::showNotice(notice::noInternet);
+    case ErrorCode::requiresRecentLogin:
+      return menus::showNotice(notice::signInFirst);
+    default:
+      return menus::showNotice(otherwise);
+  }
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ void SaveGame::GetData(bool issave) {
     Loading->setActive(false);
     if (failure) {
       engine::log::warning("The cloud save cannot be read: {}", failure->message);
-      return explain(*failure);
+      return explain(*failure, notice::serverSentNoCopy);
     }
     std::optional<PlayerInfoSave> server = dat ? progressFromJson(*dat) : std::nullopt;
     const bool unreadable = dat && !server;
@@ -62,7 +69,7 @@ void SaveGame::SaveToServer(std::string json) {
     Loading->setActive(false);
     if (!failure) return menus::showNotice(notice::saved);
     engine::log::warning("The cloud save was not written: {}", failure->message);
-    explain(*failure);
+    explain(*failure, notice::serverTookNoCopy);
   };
   Loading->setActive(true);
   service<platform::Documents>().replace(std::move(json), callback(finish));

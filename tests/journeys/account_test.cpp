@@ -95,29 +95,33 @@ core::PlayerInfoSave signInAndLoad(Driver& driver) {
   return readProgress(driver.settings());
 }
 
+/// What a hotel's network answers in the service's place.
+const server::Response innPage{200, "<html>Welcome to the inn's network</html>"};
+
 /// A real service that can be made to misbehave.
 struct FickleServer {
-  enum class Mood { sound, hanging, babbling, corrupting };
+  enum class Mood { sound, hanging, scripted };
 
   ~FickleServer() { become(Mood::sound); }
   void become(Mood next) {
     mood = next;
     mood.notify_all();
   }
-  /// Answers every request with this as the stored copy.
-  void corrupt(std::string dat) {
+  /// Answers every request with this.
+  void answerWith(server::Response response) {
     {
       const std::scoped_lock lock(mutex);
-      corruptCopy = std::move(dat);
+      scripted = std::move(response);
     }
-    become(Mood::corrupting);
+    become(Mood::scripted);
   }
+  /// Answers every request with this as the stored copy.
+  void corrupt(std::string dat) { answerWith({200, server::encode({{"dat", std::move(dat)}})}); }
   server::Response answer(const server::Request& request) {
     mood.wait(Mood::hanging);
-    if (mood == Mood::babbling) return {200, "<html>Welcome to the inn's network</html>"};
-    if (mood == Mood::corrupting) {
+    if (mood == Mood::scripted) {
       const std::scoped_lock lock(mutex);
-      return {200, server::encode({{"dat", corruptCopy}})};
+      return scripted;
     }
     return service.handle(request);
   }
@@ -137,7 +141,7 @@ struct FickleServer {
   server::Service service{folder / "service.db"};
   std::atomic<Mood> mood = Mood::sound;
   std::mutex mutex;
-  std::string corruptCopy;
+  server::Response scripted;
   std::optional<server::HttpServer> http{std::in_place, server::HttpServer::Options{},
                                          std::bind_front(&FickleServer::answer, this)};
 };
@@ -160,6 +164,13 @@ class BadServer : public testing::Test {
   bool overlayGoes() {
     return driver.waitUntil([&] { return !driver.shows("Please wait"); }, 11);
   }
+  bool noticeGoes(std::string_view words) {
+    return driver.waitUntil([&] { return !driver.shows(words); });
+  }
+
+  static constexpr std::string_view sentNoCopy = "The server did not send the saved copy.";
+  static constexpr std::string_view tookNoCopy = "The server did not take the copy.";
+  static constexpr std::string_view unchanged = "The progress on this device is unchanged.";
 
   FickleServer server;
   Driver driver{{.configuration = {.server = server.http->address()}}};
@@ -299,10 +310,12 @@ TEST(Account, DeletingWithNobodySignedInFailsAndKeepsTheDevice) {
 TEST_F(BadServer, AFailedWriteIsNeverCalledASuccess) {
   driver.tap("SaveGame.SaveBt");
   ASSERT_TRUE(says(driver, "orverwrite"));
-  server.become(babbling);
+  server.answerWith(innPage);
   driver.tap("SaveGaemUIControl.Oke");
-  EXPECT_TRUE(overlayGoes());
+  EXPECT_TRUE(says(driver, tookNoCopy));
+  EXPECT_FALSE(driver.shows("Please wait"));
   EXPECT_FALSE(driver.shows("Save data successful."));
+  ASSERT_TRUE(noticeGoes(tookNoCopy));
 
   server.become(sound);
   driver.tap("SaveGame.SaveBt");
@@ -314,10 +327,38 @@ TEST_F(BadServer, AFailedWriteIsNeverCalledASuccess) {
 }
 
 TEST_F(BadServer, NonsenseOpensNoDialog) {
-  server.become(babbling);
+  server.answerWith(innPage);
   driver.tap("SaveGame.LoadBt");
-  EXPECT_TRUE(overlayGoes());
+  EXPECT_TRUE(says(driver, sentNoCopy));
+  EXPECT_FALSE(driver.shows("Please wait"));
   EXPECT_FALSE(driver.shows("Do you want to load"));
+}
+
+TEST_F(BadServer, EveryRefusalSaysThatTheCopyDidNotMove) {
+  for (const server::Response& answer :
+       {server::refusal(server::ErrorCode::internal), server::refusal(server::ErrorCode::tooManyRequests),
+        server::Response{500, "Internal Server Error"}, server::Response{502, "<html>Bad Gateway</html>"},
+        server::Response{200, R"({"dat":5})"}}) {
+    const std::string what = std::to_string(answer.status) + " " + answer.body;
+    server.answerWith(answer);
+    for (const char* button : {"SaveGame.SaveBt", "SaveGame.LoadBt"}) {
+      driver.tap(button);
+      EXPECT_TRUE(says(driver, sentNoCopy) && driver.shows(unchanged)) << button << " on " << what;
+      EXPECT_FALSE(driver.shows("Please wait")) << what;
+      EXPECT_FALSE(driver.findControl("SaveGaemUIControl.cancle")) << "no dialog opens on " << what;
+      ASSERT_TRUE(noticeGoes(sentNoCopy));
+    }
+
+    server.become(sound);
+    driver.tap("SaveGame.SaveBt");
+    ASSERT_TRUE(says(driver, "orverwrite"));
+    server.answerWith(answer);
+    driver.tap("SaveGaemUIControl.Oke");
+    EXPECT_TRUE(says(driver, tookNoCopy) && driver.shows(unchanged)) << what;
+    EXPECT_FALSE(driver.shows("Please wait")) << what;
+    EXPECT_FALSE(driver.shows("Save data successful.")) << what;
+    ASSERT_TRUE(noticeGoes(tookNoCopy));
+  }
 }
 
 TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded) {

@@ -1,5 +1,6 @@
 #include "core/keys.hpp"
 #include "gallery.hpp"
+#include "menus/hub/notice.hpp"
 
 namespace {
 
@@ -66,6 +67,12 @@ GALLERY(account) {
   driver.tap("SaveGame.SaveBt");
   album.screen(driver, "account_save_unreadable");
   driver.tap("SaveGaemUIControl.cancle");
+  for (const auto& [number, name] : {std::pair{menus::notice::serverSentNoCopy, "account_sent_no_copy"},
+                                     std::pair{menus::notice::serverTookNoCopy, "account_took_no_copy"}}) {
+    menus::showNotice(number);
+    album.screen(driver, name);
+    driver.wait(3);
+  }
   driver.world().stage().findChild("CloudBusy")->setActive(true);
   album.screen(driver, "account_busy");
 }

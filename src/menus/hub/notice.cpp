@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, notice::count> sentences{
     "No Skillpoint. Get more level up.",
     "Get more spin.",
     "This feature need connect to the internet.",
+    "The server did not send the saved copy. The progress on this device is unchanged. Try again later.",
+    "The server did not take the copy. The progress on this device is unchanged. Try again later.",
 };
 
 }  // namespace

@@ -33,6 +33,8 @@ enum Number {
   noSkillPoint,
   noSpins,
   needsInternet,
+  serverSentNoCopy,  ///< The cloud save's read was refused, or answered by something else.
+  serverTookNoCopy,  ///< Its write likewise.
   count
 };
 }  // namespace notice
