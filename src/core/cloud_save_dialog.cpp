@@ -16,6 +16,9 @@ constexpr const char* saveQuestion =
     "<color=red> (Saved data on server will be deleted)</color> ";
 constexpr const char* loadQuestion =
     "Do you want to load data from server?\n<color=red> (Current device data will be deleted)</color> ";
+constexpr const char* nothingToLoad =
+    "There is nothing on the server that can be loaded.\n<color=gold>A save from this device would replace "
+    "it.</color>";
 
 void fillColumn(const PlayerInfoSave& record, Text& level, Text& name, Text& gems, Text& gold) {
   level.setText("Lv " + std::to_string(record.levelnv));
@@ -31,6 +34,7 @@ REGISTER_COMPONENT(SaveGaemUIControl);
 void SaveGaemUIControl::describe(engine::Type<SaveGaemUIControl>& type) {
   using S = SaveGaemUIControl;
   type.field("sev", &S::sev).field("nu", &S::nu).field("damaged", &S::damaged);
+  type.field("oke", &S::oke).field("cancelLabel", &S::cancelLabel);
   type.field("img", &S::img).field("spr", &S::spr);
   type.field("levelCur", &S::levelCur).field("nameCur", &S::nameCur);
   type.field("gemCur", &S::gemCur).field("goldCur", &S::goldCur);
@@ -46,9 +50,13 @@ void SaveGaemUIControl::Init(const PlayerInfoSave& cur, std::optional<PlayerInfo
   isSave = issave;
   p = std::move(server);
   img->sprite = spr.at(isSave ? 0 : 1);
-  textInfo->setText(isSave ? saveQuestion : loadQuestion);
+  // Over a copy that can't be read a load has nothing to take, so the dialog only says so.
+  const bool loadsNothing = !isSave && unreadable;
+  textInfo->setText(isSave ? saveQuestion : loadsNothing ? nothingToLoad : loadQuestion);
+  oke->setActive(!loadsNothing);
+  if (loadsNothing) cancelLabel->setText("Close");
   object().setActive(true);
-  object().get<engine::Animator>().play(isSave ? "Save" : "Load");
+  object().get<engine::Animator>().play(isSave ? "Save" : loadsNothing ? "Unreadable" : "Load");
   fillColumn(cur, *levelCur, *nameCur, *gemCur, *goldCur);
   if (p) fillColumn(*p, *levelSer, *nameServer, *gemSer, *goldSer);
   sev->setActive(p.has_value());

@@ -377,9 +377,12 @@ TEST_F(BadServer, ACopyThatWouldBlankTheProgressIsNamedUnreadableAndNeverLoaded)
         driver.tap("SaveGaemUIControl.cancle");
       }
     }
-    driver.tap("SaveGaemUIControl.Oke");
-    EXPECT_TRUE(says(driver, "No data, can't load data")) << copy;
-    EXPECT_TRUE(driver.waitUntil([&] { return !driver.shows("No data, can't load data"); }));
+    EXPECT_TRUE(driver.shows("There is nothing on the server that can be loaded.")) << copy;
+    EXPECT_FALSE(driver.shows("Do you want to load")) << copy;
+    EXPECT_FALSE(driver.findControl("SaveGaemUIControl.Oke")) << "a load over it is not offered: " << copy;
+    EXPECT_TRUE(driver.shows("Close"));
+    driver.tap("SaveGaemUIControl.cancle");
+    EXPECT_FALSE(driver.findControl("SaveGaemUIControl.cancle"));
   }
 }
 

@@ -67,6 +67,9 @@ GALLERY(account) {
   driver.tap("SaveGame.SaveBt");
   album.screen(driver, "account_save_unreadable");
   driver.tap("SaveGaemUIControl.cancle");
+  driver.tap("SaveGame.LoadBt");
+  album.screen(driver, "account_load_unreadable");
+  driver.tap("SaveGaemUIControl.cancle");
   for (const auto& [number, name] : {std::pair{menus::notice::serverSentNoCopy, "account_sent_no_copy"},
                                      std::pair{menus::notice::serverTookNoCopy, "account_took_no_copy"}}) {
     menus::showNotice(number);
