@@ -216,6 +216,30 @@ TEST(CloudSave, ProgressOutlastsASignOutOnTheEmbeddedService) {
   EXPECT_EQ(driver.errors(), 0);
 }
 
+TEST(CloudSave, ACopyFromBeforeACalendarWasKeptStillLoads) {
+  FickleServer server;
+  Driver driver{{.configuration = {.server = server.http->address()}}};
+  openSettings(driver);
+  playAsGuest(driver);
+  driver.tap("SignInPopup.Close");
+  driver.settings().set(keys::getdaily, 12);
+  driver.settings().set(keys::count7day, 4);
+  auto older = nlohmann::json::parse(core::progressToJson({.levelnv = 87, .name = "Ada", .gold = 9}));
+  older.erase("getdaily");
+  older.erase("count7day");
+  server.corrupt(older.dump());
+  driver.tap("SaveGame.LoadBt");
+  ASSERT_TRUE(says(driver, "Lv 87"));
+  EXPECT_FALSE(driver.shows("can't be read"));
+  driver.tap("SaveGaemUIControl.Oke");
+  driver.waitForScene(core::scenes::title);
+  EXPECT_EQ(driver.settings().get(keys::levelnv), 87);
+  EXPECT_EQ(driver.settings().get(keys::name), "Ada");
+  EXPECT_EQ(driver.settings().get(keys::getdaily), 0) << "the calendar starts afresh";
+  EXPECT_EQ(driver.settings().get(keys::count7day), 0);
+  EXPECT_EQ(driver.errors(), 0);
+}
+
 TEST(CloudSave, NeedsAnAccountAndACopy) {
   Driver driver;
   openSettings(driver);
