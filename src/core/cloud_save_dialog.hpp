@@ -24,11 +24,11 @@ class SaveGaemUIControl final : public Behaviour {
  private:
   using Label = engine::Ref<engine::Text>;
 
-  engine::Ref<engine::Object> sev;      ///< The server's column.
-  engine::Ref<engine::Object> nu;       ///< Says that the server has no copy.
-  engine::Ref<engine::Object> damaged;  ///< Says that the server's copy can't be read.
-  engine::Ref<engine::Object> oke;      ///< The button that confirms.
-  engine::Ref<engine::Text> cancelLabel;
+  engine::Ref<engine::Object> sev;        ///< The server's column.
+  engine::Ref<engine::Object> nu;         ///< Says that the server has no copy.
+  engine::Ref<engine::Object> damaged;    ///< Says that the server's copy can't be read.
+  engine::Ref<engine::Object> oke;        ///< The button that confirms.
+  engine::Ref<engine::Text> cancelLabel;  ///< Says "Close" where there is nothing to confirm.
   engine::Ref<engine::Image> img;
   std::vector<const engine::Sprite*> spr;  ///< What `img` shows for a save, and for a load.
   Label levelCur, nameCur, gemCur, goldCur;
