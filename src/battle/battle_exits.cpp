@@ -8,8 +8,8 @@
 #include "menus/hub/hub.hpp"
 #include "menus/hub/notice.hpp"
 #include "menus/level_rules.hpp"
+#include "menus/level_start/level_popup.hpp"
 #include "menus/level_start/stamina.hpp"
-#include "menus/store/shortage.hpp"
 
 namespace battle {
 namespace {
@@ -48,17 +48,17 @@ void GameManager::HomeNotSL() {
   click();
 }
 
-void GameManager::RePlay() {
-  if (!affordsBattle()) return;
+void GameManager::RePlay(menus::PopUpSlLevelControl& offer) {
+  if (!offer.payForBattle(battleCost())) return;
   if (!inTower()) WaveManager::Instance->ResetSelectMap();
   startBattle();
 }
 
-void GameManager::Next() {
+void GameManager::Next(menus::PopUpSlLevelControl& offer) {
   if (inTower() && !hasFloorAbove(settings().get(keys::selecttower))) {
     return menus::showNotice(menus::notice::towerInDevelopment);
   }
-  if (!affordsBattle()) return;
+  if (!offer.payForBattle(battleCost())) return;
   if (inTower()) {
     settings().add(keys::selecttower, 1);
   } else if (const std::optional<core::Level> finished = WaveInfo::Instace->level()) {
@@ -69,16 +69,9 @@ void GameManager::Next() {
   startBattle();
 }
 
-bool GameManager::affordsBattle() const {
-  if (StaminaControl::Instance->CheckStamina(battleCost())) return true;
-  menus::offerMore(menus::Goods::stamina);
-  return false;
-}
-
 void GameManager::startBattle() const {
   core::LoadingControl::Instance->CallNext();
   click();
-  StaminaControl::Instance->changeStamina(-battleCost(), false);
 }
 
 }  // namespace battle

@@ -9,6 +9,9 @@
 namespace equipment {
 struct GearBase;
 }
+namespace menus {
+class PopUpSlLevelControl;
+}
 
 namespace battle {
 
@@ -57,10 +60,10 @@ class GameManager final : public core::Behaviour {
   void Upgrade();
   void Skill();
   void Inventory();
-  /// The same level or floor again, for stamina.
-  void RePlay();
-  /// The following level or floor, for stamina.
-  void Next();
+  /// The same level or floor again, paid for through the level-start popup that offered it.
+  void RePlay(menus::PopUpSlLevelControl& offer);
+  /// The following level or floor, paid for through the level-start popup that offered it.
+  void Next(menus::PopUpSlLevelControl& offer);
 
   std::vector<std::string> E;         ///< The enemy templates of the endless feed.
   engine::Ref<engine::Object> go;     ///< The sign that tells the hero to walk on to the next wave.
@@ -88,7 +91,6 @@ class GameManager final : public core::Behaviour {
   void showExperience() const;
   void endadsGear();
   hpControl& floatingText(const std::string& name) const;
-  bool affordsBattle() const;
   void startBattle() const;
 
   engine::Ref<engine::Object> Ca;             ///< The parent of the floating numbers.

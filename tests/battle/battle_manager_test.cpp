@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "equipment/gear/gear_generator.hpp"
 #include "menus/hub/hub.hpp"
+#include "menus/level_start/level_popup.hpp"
 #include "menus/level_start/stamina.hpp"
 #include "support/battle.hpp"
 
@@ -28,6 +29,10 @@ class Battle : public support::BattleTest {
   }
   static engine::Vec3 overHero() { return hero().object().position() + engine::Vec3{0, 1, 0}; }
   void awaitNextScene() { driver.waitForScene(settings().get(keys::nextscenes)); }
+  /// The level-start popup of the end panels, through which a replay or the next battle is paid for.
+  menus::PopUpSlLevelControl& offer() {
+    return *driver.world().stage().findAll<menus::PopUpSlLevelControl>().at(0);
+  }
 };
 
 TEST_F(Battle, APaymentRaisesEveryLevelThatItPaysForWithItsPointsAndSlot) {
@@ -170,7 +175,7 @@ TEST_F(Battle, NextLeadsAcrossWorldsAndDifficultiesForTenStamina) {
                                  {{Mode::easy, 30}, {Mode::normal, 1}}}) {
     playtest::enterLevel(driver, from);
     const int stamina = StaminaControl::Instance->Stamina;
-    manager().Next();
+    manager().Next(offer());
     driver.waitForScene(core::sceneName(to));
     EXPECT_EQ(battle::WaveInfo::Instace->level(), to);
     EXPECT_EQ(settings().get(keys::stamina), stamina - 10);
@@ -180,13 +185,13 @@ TEST_F(Battle, NextLeadsAcrossWorldsAndDifficultiesForTenStamina) {
 TEST_F(Battle, ReplayRepeatsAWonLevelUnlessStaminaIsShort) {
   playtest::enterLevel(driver, {Mode::normal, 3});
   settings().set(keys::selectmap, "mapnormal4");
-  manager().RePlay();
+  manager().RePlay(offer());
   awaitNextScene();
   EXPECT_EQ(battle::WaveInfo::Instace->indexMap, 3);
 
   StaminaControl::Instance->changeStamina(9 - StaminaControl::Instance->Stamina, true);
-  manager().RePlay();
-  manager().Next();
+  manager().RePlay(offer());
+  manager().Next(offer());
   EXPECT_FALSE(driver.world().loading());
   EXPECT_EQ(settings().get(keys::stamina), 9);
 }
@@ -194,11 +199,11 @@ TEST_F(Battle, ReplayRepeatsAWonLevelUnlessStaminaIsShort) {
 TEST_F(Battle, TheTowerEndsAtItsTwentiethFloor) {
   playtest::enterTower(driver, 18);
   const int stamina = StaminaControl::Instance->Stamina;
-  manager().Next();
+  manager().Next(offer());
   awaitNextScene();
   EXPECT_EQ(battle::WaveInfo::Instace->indexMap, 20);
 
-  manager().Next();
+  manager().Next(offer());
   EXPECT_FALSE(driver.world().loading());
   EXPECT_EQ(settings().get(keys::selecttower), 19);
   EXPECT_EQ(settings().get(keys::stamina), stamina - 20);

@@ -1,4 +1,7 @@
 #include "menus/level_start/power_ups.hpp"
+
+#include <fmt/format.h>
+
 #include "battle/hero/hero.hpp"
 #include "menus/level_start/stamina.hpp"
 #include "playtest/fighting.hpp"
@@ -20,7 +23,7 @@ class PowerUps : public support::MenuTest {
   void armAll() {
     for (const char* toggle : {"OnPOwerAttack", "OnPOwerDefense", "OnPOwerHealths", "OnPOwerAutoplay"})
       driver.tap(std::string("PopUpSlLevelControl.") + toggle);
-    ASSERT_TRUE(anyArmed());
+    for (int slot = 0; slot < 4; ++slot) ASSERT_TRUE(isShown(fmt::format("Power{}/Armed", slot)));
   }
   static bool anyArmed() {
     return PowerUpControl::powerUpAttack || PowerUpControl::powerUpDefense ||

@@ -92,13 +92,17 @@ TEST_F(LevelMap, PowerUpsArmOnlyWhenOwnedAndOnlyWhileThePopupIsOpen) {
   driver.tap("Land/level1");
   driver.tap("PopUpSlLevelControl.OnPOwerDefense");
   EXPECT_TRUE(driver.shows("Increase 30% Armor."));
-  EXPECT_FALSE(PowerUpControl::powerUpDefense);
+  EXPECT_FALSE(isShown("Power1/Armed"));
   for (const bool armed : {true, false, true}) {
     driver.tap("PopUpSlLevelControl.OnPOwerAttack");
-    EXPECT_EQ(*PowerUpControl::powerUpAttack, armed);
+    EXPECT_EQ(isShown("Power0/Armed"), armed);
     EXPECT_EQ(textOf("Power0/Badge/Count"), "2");
   }
+  // Only a paid battle takes them from the popup.
+  EXPECT_FALSE(PowerUpControl::powerUpAttack);
   back();
+  driver.tap("Land/level1");
+  EXPECT_FALSE(isShown("Power0/Armed"));
   EXPECT_FALSE(PowerUpControl::powerUpAttack);
 }
 

@@ -219,9 +219,9 @@ void InitUIPlayerControl::offerBattle(int step) {
 void InitUIPlayerControl::Fight() {
   if (!mayLeave()) return;
   if (isreplay) {
-    GameManager::Instance->RePlay();
+    GameManager::Instance->RePlay(*popUpnext);
   } else {
-    GameManager::Instance->Next();
+    GameManager::Instance->Next(*popUpnext);
   }
 }
 

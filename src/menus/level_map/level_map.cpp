@@ -110,7 +110,7 @@ void SelectLevelControl::Play(bool /*isStamima*/) {
     settings().set(keys::countlose, 0);
     settings().set(keys::lose3times, chosen);
   }
-  if (!StaminaControl::Instance->pay(StaminaControl::levelCost)) return;
+  if (!popUp->get<PopUpSlLevelControl>().payForBattle(StaminaControl::levelCost)) return;
   core::LoadingControl::Instance->CallNext();
   click();
 }

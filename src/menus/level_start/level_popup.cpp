@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/game_state.hpp"
-#include "core/loading_screen.hpp"
 #include "core/numbers.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -50,18 +49,6 @@ float paidExperience(core::Level level) {
                            TowerBase::Instance->rewardOf(level).scaleExp);
 }
 
-/// Whether the loading screen is on its way into a level or a floor, the battles that the popup's play button
-/// starts.
-bool leavingForItsBattle(const platform::Settings& settings) {
-  if (!core::LoadingControl::Instance || !core::LoadingControl::Instance->object().active()) return false;
-  const std::string next = settings.get(keys::nextscenes);
-  if (next == core::scenes::tower) return true;
-  for (int world = 0; world < core::worldsPerMode; ++world) {
-    if (next == core::sceneName({.number = world * core::levelsPerWorld + 1})) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void rewaredSelectMapUI::describe(engine::Type<rewaredSelectMapUI>& type) {
@@ -102,6 +89,12 @@ void PopUpSlLevelControl::activeObj(int index, const std::string& mode) {
   imageFight->sprite = sprFight[tower];
   cost->setText(std::to_string(tower ? StaminaControl::floorCost : StaminaControl::levelCost));
   CanClePopUp();
+}
+
+bool PopUpSlLevelControl::payForBattle(int cost) {
+  if (!StaminaControl::Instance->pay(cost)) return false;
+  for (std::size_t slot = 0; slot < powerUps.size(); ++slot) *powerUps[slot].armed = armed_[slot];
+  return true;
 }
 
 void PopUpSlLevelControl::showLevel(core::Level level) {
@@ -152,15 +145,8 @@ void PopUpSlLevelControl::Close() {
   object().setActive(false);
 }
 
-void PopUpSlLevelControl::onDisable() {
-  // The power-ups go only with the battle that the play button has paid for. Any other way out, such as a
-  // panel that is closed over the popup or a trip to the store, leaves them unarmed, or the next hero to be
-  // made would spend them.
-  if (!leavingForItsBattle(settings())) CanClePopUp();
-}
-
 void PopUpSlLevelControl::toggle(std::size_t slot) {
-  if (ImgEff[slot]->active()) {
+  if (armed_[slot]) {
     disarm(slot);
   } else if (settings().get(powerUps[slot].count) > 0) {
     setArmed(slot, true);
@@ -176,9 +162,9 @@ void PopUpSlLevelControl::disarm(std::size_t slot) {
 }
 
 void PopUpSlLevelControl::setArmed(std::size_t slot, bool armed) {
+  armed_[slot] = armed;
   ImgEff[slot]->setActive(armed);
   textItemPowerUp[slot]->setActive(armed);
-  *powerUps[slot].armed = armed;
 }
 
 }  // namespace menus

@@ -30,13 +30,21 @@ class rewaredSelectMapUI final : public core::Behaviour {
 };
 
 /// The level-start popup: missions, pay, drops and power-ups. Its play button is bound by the screen that
-/// holds it.
+/// holds it, which starts the battle through `payForBattle`.
+///
+/// The power-ups armed here stay on the popup until a battle is paid for: only then are they handed to
+/// `PowerUpControl`, for that battle's hero. Every hiding of the popup disarms it, so a popup left any other
+/// way hands on nothing.
 class PopUpSlLevelControl final : public core::Behaviour {
  public:
   static void describe(engine::Type<PopUpSlLevelControl>& type);
 
   /// Opens on a level (from 1) of a mode, or on a floor (from 0) when the mode is "tower".
   void activeObj(int index, const std::string& mode);
+  /// Takes `cost` stamina for the level or floor that the popup is open on and, in that same step, hands the
+  /// power-ups armed here to its battle. With too little stamina it offers more, hands on nothing and is
+  /// false.
+  bool payForBattle(int cost);
   /// Disarms all power-ups.
   void CanClePopUp();
   void Close();
@@ -58,7 +66,7 @@ class PopUpSlLevelControl final : public core::Behaviour {
   template <class T>
   using PerPowerUp = std::array<engine::Ref<T>, powerUpCount>;
 
-  void onDisable() override;
+  void onDisable() override { CanClePopUp(); }
   void showLevel(core::Level level);
   void showFloor(int floor);
   void showStar(std::size_t star, bool earned);
@@ -77,6 +85,8 @@ class PopUpSlLevelControl final : public core::Behaviour {
   engine::Ref<engine::Text> cost;                   ///< The stamina, on the play button.
   engine::Ref<engine::Object> noDrops;              ///< Stands in for an empty preview.
   std::vector<engine::Ref<rewaredSelectMapUI>> rewardedMap;
+
+  std::array<bool, powerUpCount> armed_{};  ///< In slot order: attack, defence, health, auto-play.
 };
 
 }  // namespace menus

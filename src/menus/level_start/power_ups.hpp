@@ -4,7 +4,9 @@
 
 namespace menus {
 
-/// The power-ups that are armed for the next battle. The hero spends them as it starts.
+/// The power-ups that go with the battle just paid for: the level-start popup hands over what was armed on it
+/// when its play button takes the stamina (`PopUpSlLevelControl::payForBattle`). The hero spends them as it
+/// starts.
 struct PowerUpControl {
   static inline engine::RunStatic<bool> powerUpAttack, powerUpDefense, powerUpHealths, AutoPlay;
 };

@@ -21,7 +21,7 @@ class StaminaControl final : public core::Behaviour {
   bool CheckStamina(int value) const { return Stamina >= value; }
   /// Mind the flag: with `clamp` a gain may pass the cap, and without it the gain stops there.
   void changeStamina(int value, bool clamp);
-  /// Takes the cost of a battle that starts from the menu; with too little, offers more and is false.
+  /// Takes the cost of a battle; with too little, offers more and is false.
   bool pay(int cost);
   double secondsToNextPoint() const { return CurrentTime - time().unscaledNow(); }
 

@@ -91,7 +91,7 @@ void TowerControl::Show() { popUpSLLV->activeObj(currTower, "tower"); }
 void TowerControl::Fight() {
   if (currTower >= core::builtTowerFloors) return showNotice(notice::towerInDevelopment);
   settings().set(keys::selecttower, currTower);
-  if (!StaminaControl::Instance->pay(StaminaControl::floorCost)) return;
+  if (!popUpSLLV->payForBattle(StaminaControl::floorCost)) return;
   core::GameStatesControl::Instance->gameType = core::GameType::tower;
   core::LoadingControl::Instance->goTo(core::scenes::tower);
   click();
