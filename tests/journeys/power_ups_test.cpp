@@ -56,6 +56,20 @@ class PowerUps : public support::MenuTest {
         },
         20));
   }
+  /// Home from a battle by the pause menu, past the advert that it may show.
+  void goHomeByThePauseMenu() {
+    driver.tap("PausePopUp.ActiveObject");
+    driver.tap("PausePopUp.Home");
+    driver.waitForScene(core::scenes::menu);
+    if (driver.findControl("AdCard.Close")) driver.tap("AdCard.Close");
+  }
+  /// A tap where the control is now, with no wait for it to come to rest.
+  void tapAtOnce(std::string_view control) {
+    const std::optional<playtest::ControlInfo> found = driver.findControl(control);
+    if (!found) throw std::runtime_error(fmt::format("'{}' can't be tapped", control));
+    driver.tap(found->area.x + found->area.w / 2, found->area.y + found->area.h / 2);
+  }
+  static battle::PlayerControl& hero() { return *battle::PlayerControl::Instance; }
   void takeAVipTier() {
     driver.tap("VipUIControl.Init");
     driver.tap("Tier1/Take");
@@ -164,6 +178,63 @@ TEST_F(PowerUps, OnlyTheBattleThatTheyWereArmedForSpendsThem) {
     menus::MenuControl::indexGeartry = 100;
     revisit();
   }
+}
+
+TEST_F(PowerUps, AFloorPaidForInTheTowerStartsWithWhatWasArmedAndNothingOnceClosed) {
+  enter();
+  // Armed, then closed: the floor starts without them.
+  driver.tap("MenuControl.EndLessMode");
+  driver.tap("TowerControl.Show");
+  driver.tap("PopUpSlLevelControl.OnPOwerHealths");
+  driver.tap("PopUpSlLevelControl.OnPOwerAutoplay");
+  driver.tap("PopUpSlLevelControl.Close");
+  driver.tap("TowerControl.Show");
+  EXPECT_FALSE(isShown("Power2/Armed"));
+  driver.tap("TowerControl.Fight");
+  driver.waitForScene(core::scenes::tower);
+  driver.step();
+  const float health = hero().hp;
+  EXPECT_FALSE(hero().AutoPlay);
+  EXPECT_FALSE(driver.shows("AUTO")) << "the auto-play switch";
+  EXPECT_EQ(owned(), (std::vector{2, 2, 2, 2}));
+
+  // Armed and paid for: the hero starts with them.
+  goHomeByThePauseMenu();
+  driver.tap("MenuControl.EndLessMode");
+  driver.tap("TowerControl.Show");
+  driver.tap("PopUpSlLevelControl.OnPOwerHealths");
+  driver.tap("PopUpSlLevelControl.OnPOwerAutoplay");
+  driver.tap("TowerControl.Fight");
+  driver.waitForScene(core::scenes::tower);
+  driver.step();
+  EXPECT_FLOAT_EQ(hero().hp, health * 1.3f);
+  EXPECT_TRUE(hero().AutoPlay);
+  EXPECT_TRUE(driver.shows("AUTO"));
+  EXPECT_EQ(owned(), (std::vector{2, 2, 1, 1}));
+  EXPECT_FALSE(anyArmed());
+}
+
+// What the popup hands on does not hang on where the loading screen is going as the popup hides. Here the
+// screen is still fading from over the menu, on the way in from a level, while a quick player arms a power-up
+// and leaves by the wallet's plus: the level button has named a battle scene by then.
+TEST_F(PowerUps, APopupLeftWhileTheLoadingScreenStillFadesHandsNothingOn) {
+  enter();
+  driver.tap("MenuControl.Campain");
+  driver.tap("Land/level1");
+  driver.tap("Fight");
+  driver.waitForScene(core::sceneName({}));
+  winTheBattle();
+  driver.tap("InitUIPlayerControl.Home");
+  ASSERT_TRUE(driver.waitUntil(
+      [&] { return driver.world().sceneName() == core::scenes::menu && !driver.world().loading(); }));
+  driver.step();
+  for (const char* control :
+       {"MenuControl.Campain", "Land/level1", "PopUpSlLevelControl.OnPOwerAttack", "Stamina/Plus"}) {
+    tapAtOnce(control);
+  }
+  ASSERT_TRUE(core::LoadingControl::Instance->object().active()) << "the loading screen had gone already";
+  ASSERT_TRUE(isShown("Panels/Store"));
+  EXPECT_FALSE(anyArmed());
 }
 
 }  // namespace
