@@ -16,6 +16,20 @@ void setStamina(int value) {
   stamina.changeStamina(value - stamina.Stamina, true);
 }
 
+/// Drags the tower's list down by two rows from the row named, which brings higher floors into reach.
+void dragList(playtest::Driver& driver, int fromRow) {
+  using Phase = engine::PointerEvent::Phase;
+  const auto row = driver.findControl("Content/Row" + std::to_string(fromRow));
+  ASSERT_TRUE(row);
+  const float x = row->area.x + row->area.w / 2, y = row->area.y + row->area.h / 2;
+  for (const auto& [phase, down] :
+       {std::pair{Phase::down, 0.f}, {Phase::move, 70.f}, {Phase::move, 140.f}, {Phase::up, 140.f}}) {
+    driver.touch(0, phase, x, y + down);
+    driver.step(2);
+  }
+  driver.wait(1);
+}
+
 TEST_F(LevelMap, OpensOnTheChosenLevelAndKeepsLockedThingsShut) {
   save().set(keys::unlocklevelgod, 25);
   save().set(keys::selectmap, "mapgod25");
@@ -153,6 +167,37 @@ TEST_F(Tower, OpensAtLevelTenAndKeepsWhatADamagedRecordStillHolds) {
   EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 3");
   EXPECT_TRUE(isShown("Goal0/Check"));
   EXPECT_FALSE(isShown("Goal1/Check"));
+}
+
+TEST_F(Tower, ADamagedIndexOpensNoFloorBeyondTheOneAfterTheLastWon) {
+  menus::ListItemTower mended{.indexTower = 8};
+  for (int floor = 0; floor < 8; ++floor)
+    mended.itemTowers.at(static_cast<std::size_t>(floor)).star = {1, 0, 0};
+  std::string damaged = mended.toJson();
+  damaged.replace(damaged.find(":8}"), 3, ":30}");
+  save().set(keys::datatower, damaged);
+  save().set(keys::levelnv, 10);
+  enter();
+  EXPECT_EQ(save().get(keys::datatower), mended.toJson());
+  driver.tap("MenuControl.EndLessMode");
+  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 9");
+  // Rows count down from the top: Row22 is Level 9, Row11 Level 20. Each is tapped, dragging the list down
+  // for those that are out of reach.
+  EXPECT_FALSE(isShown("Row22/Lock"));
+  for (int row = 21; row >= 11; --row) {
+    SCOPED_TRACE(row);
+    const std::string name = "Content/Row" + std::to_string(row);
+    EXPECT_TRUE(isShown(name + "/Lock"));
+    for (int drags = 0; !driver.findControl(name) && drags < 4; ++drags) dragList(driver, row + 1);
+    driver.tap(name);
+    EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 9");
+  }
+
+  driver.tap("TowerControl.Show");
+  setStamina(20);
+  driver.tap("TowerControl.Fight");
+  driver.waitForScene(core::scenes::tower);
+  EXPECT_EQ(save().get(keys::selecttower), 8);
 }
 
 TEST_F(Tower, AFloorCostsTwentyStaminaAndTheTwentyFirstIsNotBuilt) {

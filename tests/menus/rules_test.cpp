@@ -63,11 +63,12 @@ TEST(TowerRecord, KeepsItsStoredFormAndWhatADamagedOneStillHolds) {
       // Of 29 floors the last is new, and of 31 the last is dropped.
       {R"({"star":[1,0,1]},)", "", {0, 0, 0}, 2},
       {R"("star":[0,0,0]}],)", R"("star":[0,0,0]},{"star":[1,1,1]}],)", {1, 0, 1}, 2},
-      {":2}", ":30}", {1, 0, 1}, 29},
-      {":2}", ":3.0}", {1, 0, 1}, 3},
+      // A damaged index is taken from the stars, the floor after the last one won, whether it says less than
+      // they do or more.
+      {":2}", ":30}", {1, 0, 1}, 2},
+      {":2}", ":3.0}", {1, 0, 1}, 2},
       {":2}", ":2.5}", {1, 0, 1}, 2},
-      {":2}", ":1e30}", {1, 0, 1}, 29},
-      // An index that says less than the stars do is raised to the floor after the last one won.
+      {":2}", ":1e30}", {1, 0, 1}, 2},
       {":2}", ":-1}", {1, 0, 1}, 2},
       {"indexTower", "x", {1, 0, 1}, 2},
       {"{", "", {0, 0, 0}, 0},

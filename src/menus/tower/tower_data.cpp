@@ -69,8 +69,9 @@ ParsedTower ListItemTower::parse(const std::string& json) {
                 [&](const Json& star, int& earned) { earned = floors.number(&star, 0, 1); });
   });
   record.indexTower = index.number(member(root, "indexTower"), 0, towerFloors - 1);
-  // A damaged index must not shut floors that the player has won.
-  if (index.damaged) record.indexTower = std::max(record.indexTower, floorAfterHighestWin(record));
+  // A damaged index can't be trusted either way, so the stars tell: it must neither shut a floor that the
+  // player has won nor open one beyond the first that he hasn't.
+  if (index.damaged) record.indexTower = floorAfterHighestWin(record);
   parsed.damaged = floors.damaged || index.damaged;
   return parsed;
 }

@@ -23,7 +23,8 @@ struct ParsedTower;
 /// The tower's progress, as "datatower" stores it.
 struct ListItemTower {
   /// Keeps what can be read: a number out of range is clamped, and what is missing or of another kind is as
-  /// in a new record, save that a damaged index still opens the floor after the highest one won.
+  /// in a new record, save that a damaged index opens the floors up to the one after the highest won, and no
+  /// further.
   static ParsedTower parse(const std::string& json);
   std::string toJson() const;
 
