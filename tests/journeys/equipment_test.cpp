@@ -104,16 +104,18 @@ TEST_F(EquipmentScreen, SellingSparesWhatIsWornOrLocked) {
 }
 
 TEST_F(EquipmentScreen, TheSlotsCountWhatTheLimitCountsAndSellAllSellsOnlyWhatTheGridShows) {
-  // A stored list may have outgrown the limit: it is kept whole, and its worst wait out of view. The best
-  // fifteen are of the first set, at a gem each, and the others of the third, at three.
+  // A stored list may have outgrown the limit: it is kept whole, and its worst wait out of view, with the
+  // count in red. The best fifteen are of the first set, at a gem each, and the others of the third, at
+  // three.
   const struct {
     int items, worn;
     std::string slots;
     float firstSale;
     std::string left;
     float secondSale;
-  } lists[]{
-      {15, 3, "15/15", 14, "1/15", 0}, {17, 3, "17/15", 14 + 3, "2/15", 3}, {18, 16, "18/15", 15, "3/15", 6}};
+  } lists[]{{15, 3, "green>15/15", 14, "1/15", 0},
+            {17, 3, "red>17/15", 14 + 3, "2/15", 3},
+            {18, 16, "red>18/15", 15, "3/15", 6}};
   for (const auto& [items, worn, slots, firstSale, left, secondSale] : lists) {
     SCOPED_TRACE(slots);
     std::vector<Gear> weapons;
@@ -130,7 +132,7 @@ TEST_F(EquipmentScreen, TheSlotsCountWhatTheLimitCountsAndSellAllSellsOnlyWhatTh
     save().set(keys::gem, 0);
     enter();
     driver.tap("MenuControl.InventoryBt");
-    EXPECT_TRUE(driver.shows("Slots: <color=green>" + slots));
+    EXPECT_TRUE(driver.shows("Slots: <color=" + slots + " </color>"));
     EXPECT_TRUE(AddGearControl::CheckCount(kind::weapon));
 
     driver.tap("GearUIControl.SellAll");

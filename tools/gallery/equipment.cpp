@@ -1,4 +1,5 @@
 #include "equipment/gear/gear_generator.hpp"
+#include "equipment/gear/gear_json.hpp"
 #include "gallery.hpp"
 
 namespace {
@@ -63,6 +64,24 @@ GALLERY(equipment_full) {
   album.screen(driver, "equipment_wings");
   driver.tap("GearUIControl.show(stats)");
   album.screen(driver, "equipment_stats");
+}
+
+// A stored list that outgrew the limit, as an old save may hold: its count is a warning.
+GALLERY(equipment_over) {
+  playtest::prepareReturningPlayer(driver);
+  std::vector<Gear> weapons;
+  constexpr int stored = 19;
+  for (int i = 0; i < stored; ++i) {
+    const Gear& weapon = weapons.emplace_back(std::make_shared<GearBase>());
+    weapon->idGear = "weapon" + std::to_string(i);
+    weapon->TypeRate = rarity::rare;
+    weapon->OriValue = static_cast<float>(100 - i);
+    weapon->indexImage = i % 12;
+  }
+  driver.settings().set(keys::listweapon, gearListToJson(keys::listweapon.name(), weapons));
+  playtest::enterMenu(driver);
+  driver.tap("MenuControl.InventoryBt");
+  album.screen(driver, "equipment_over");
 }
 
 GALLERY(character_new) {

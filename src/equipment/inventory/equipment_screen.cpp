@@ -111,9 +111,11 @@ void GearUIControl::openTab(int kind) {
   for (const auto& cell : GearObjList) listed += cell->Init(place++, kind);
   ChangeBtTop();
   playScreenSound(core::AudioControl::equipmentClickSound);
-  // The slots count what the limit counts: the worn item too, and all of a stored list that outgrew the grid.
-  SlotText->setText(fmt::format("Slots: <color=green>{}/{} </color>", AddGearControl::owned(kind).size(),
-                                GearList::capacity));
+  // The slots count what the limit counts: the worn item too, and all of a stored list that outgrew the grid,
+  // which is told in the colour of a warning.
+  const std::size_t owned = AddGearControl::owned(kind).size();
+  SlotText->setText(fmt::format("Slots: <color={}>{}/{} </color>",
+                                owned > GearList::capacity ? "red" : "green", owned, GearList::capacity));
   nullObj->setActive(listed == 0);
 }
 
