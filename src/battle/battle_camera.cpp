@@ -11,6 +11,8 @@ namespace {
 
 /// The share of the way to its target that a gliding camera covers in a frame.
 constexpr float glideShare = 0.1f;
+/// How far beyond the bottom and the top of the view the hero may stand.
+constexpr float bottomMargin = 0.3f, topMargin = 0.2f;
 constexpr float shakeReach = 0.18f;
 /// After a shake, the camera glides to a hero who is further away than this, and otherwise snaps.
 constexpr float snapDistance = 1;
@@ -50,23 +52,29 @@ void CameraControl::onLateUpdate() {
       shakeAround(target, heroX);
       break;
   }
-  keepHeroInView();
+  keepHeroInView(target);
 }
 
-// Where the camera can't follow him further, at the ends of the field, the sides of the view hold the hero
-// back. They hold what is drawn of him, posed as this frame shows him: his reach changes with every blow, and
-// his sword and cape stick out beyond his body by more than a fixed margin would allow for without narrowing
-// the field for all the rest. Done here, after the pose and the camera's own move, the picture never cuts
-// him.
-void CameraControl::keepHeroInView() {
+// The hero is held in the view that the camera is heading for, and not in the one that a shake throws about,
+// or every jolt at an end of the field would push him. Where the camera can't follow him further, the sides
+// of that view hold what is drawn of him, posed as this frame shows him: his reach changes with every blow,
+// and his sword and cape stick out beyond his body by more than a fixed margin would allow for without
+// narrowing the field for all the rest. Done here, after the pose, nothing but a shake cuts him. The bottom
+// and the top of that view hold where he stands, with their margins.
+void CameraControl::keepHeroInView(engine::Vec3 steady) {
   PlayerControl& hero = *PlayerControl::Instance;
-  if (!GameManager::Instance || !hero.anim || !world().camera) return;
-  const engine::Rect view = world().camera->view(), figure = engine::figureBounds(hero.anim->object());
-  if (figure.empty()) return;
-  const float shift = figure.min.x < view.min.x   ? view.min.x - figure.min.x
-                      : figure.max.x > view.max.x ? view.max.x - figure.max.x
-                                                  : 0;
-  if (shift != 0) hero.object().setPosition(hero.object().position() + engine::Vec3{shift, 0, 0});
+  const GameManager* battle = GameManager::Instance;
+  if (!battle || !hero.anim || !world().camera) return;
+  engine::Vec3 at = hero.object().position();
+  const engine::Rect view = engine::Rect::around({steady.x, steady.y}, world().camera->view().size());
+  if (const engine::Rect figure = engine::figureBounds(hero.anim->object()); !figure.empty()) {
+    at.x += figure.min.x < view.min.x   ? view.min.x - figure.min.x
+            : figure.max.x > view.max.x ? view.max.x - figure.max.x
+                                        : 0;
+  }
+  at.y = std::clamp(at.y, steady.y + battle->ScreenHeight + bottomMargin,
+                    steady.y - battle->ScreenHeight - topMargin);
+  if (at != hero.object().position()) hero.object().setPosition(at);
 }
 
 void CameraControl::glideTo(engine::Vec3 target) {

@@ -26,7 +26,8 @@ class CameraControl final : public core::Behaviour {
   void onLateUpdate() override;
   void glideTo(engine::Vec3 target);
   void shakeAround(engine::Vec3 target, float heroX);
-  void keepHeroInView();
+  /// Holds the hero in the view that the camera would show, standing at `steady`.
+  void keepHeroInView(engine::Vec3 steady);
 
   double TimeShake = 0;  ///< When the shaking ends.
 };

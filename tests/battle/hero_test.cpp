@@ -432,5 +432,67 @@ TEST_F(Hero, InTheMenuHeStaysInPlaceAndComesDownFromAJump) {
   EXPECT_EQ(hero().object().position(), place);
 }
 
+/// A hero on a field whose ends are the sides of the view. He runs into one side and is watched for two
+/// seconds, in which he is lifted above the view's top, to fall back in.
+struct AtTheEnd {
+  std::vector<engine::Vec3> places;  ///< Where he stands, frame by frame.
+  bool touchesTheSide = false;       ///< Before the watch, what is drawn of him met the view's side.
+  float widestJolt = 0;              ///< The camera's furthest step from where it would stand.
+};
+
+/// At the left end (-1) or the right (+1), with the camera shaking all the while or not at all.
+AtTheEnd watchAtTheEnd(int end, bool shaken) {
+  playtest::Driver driver;
+  playtest::prepareVeteran(driver, 1);
+  playtest::enterLevel(driver, {});
+  playtest::holdWaves();
+  PlayerControl& hero = *PlayerControl::Instance;
+  driver.waitUntil([&] { return hero.playerState == State::idle; });
+  CameraControl& camera = *CameraControl::Instance;
+  const engine::Vec3 rest = camera.object().position();
+  camera.minX = camera.MaxX = rest.x;
+  driver.key(end < 0 ? Key::left : Key::right, true);
+
+  AtTheEnd seen;
+  const auto touching = [&] {
+    const engine::Rect view = driver.world().camera->view(),
+                       figure = engine::figureBounds(hero.anim->object());
+    return std::abs(end < 0 ? figure.min.x - view.min.x : figure.max.x - view.max.x) < 0.01f;
+  };
+  seen.touchesTheSide = driver.waitUntil(touching, 5);
+  driver.wait(0.5f);
+  if (shaken) camera.Shake(2);
+  for (int frame = 0; frame < 120; ++frame) {
+    constexpr int lift = 40;
+    if (frame == lift) hero.object().setPosition(hero.object().position() + engine::Vec3{0, 20, 0});
+    driver.step();
+    seen.places.push_back(hero.object().position());
+    seen.widestJolt = std::max(seen.widestJolt, engine::length(camera.object().position() - rest));
+  }
+  EXPECT_EQ(driver.errors(), 0);
+  return seen;
+}
+
+TEST(HeroAtTheEndsOfAField, StandsWhereHeWouldHaveWithoutAShake) {
+  for (const int end : {-1, 1}) {
+    SCOPED_TRACE(end < 0 ? "left end" : "right end");
+    const AtTheEnd calm = watchAtTheEnd(end, false), shaken = watchAtTheEnd(end, true);
+    ASSERT_TRUE(calm.touchesTheSide);
+    ASSERT_TRUE(shaken.touchesTheSide);
+    EXPECT_EQ(calm.widestJolt, 0);
+    EXPECT_GT(shaken.widestJolt, 0.05f);
+    float widest = 0;
+    std::size_t at = 0;
+    for (std::size_t frame = 0; frame < calm.places.size(); ++frame) {
+      const engine::Vec3 apart = shaken.places[frame] - calm.places[frame];
+      if (const float gap = std::max(std::abs(apart.x), std::abs(apart.y)); gap > widest) {
+        widest = gap;
+        at = frame;
+      }
+    }
+    EXPECT_LT(widest, 1e-4f) << "the shake moved him furthest on frame " << at;
+  }
+}
+
 }  // namespace
 }  // namespace battle

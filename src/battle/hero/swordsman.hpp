@@ -140,8 +140,8 @@ class Player1Control final : public PlayerControl {
 
   void readKeys();
   void leaveAfterimage();
+  /// Runs, dashes and falls. The battle camera then keeps him in its view, once the frame has posed him.
   void MoveMent();
-  void keepInView();
   void Jump();
   void OnDashBt(bool isTrue);
   void regainControl(PlayerState state);

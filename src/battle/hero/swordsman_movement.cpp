@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "battle/battle_manager.hpp"
 #include "battle/hero/afterimage.hpp"
 #include "battle/hero/hero_pool.hpp"
 #include "battle/hero/surroundings.hpp"
@@ -11,7 +10,6 @@
 #include "core/sound_service.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/camera.hpp"
 
 namespace battle {
 
@@ -26,8 +24,6 @@ namespace {
 
 /// A vertical speed below this counts as none.
 constexpr float stillness = 0.1f;
-/// How far inside the view's bottom and top he stays; the camera keeps his sides in view.
-constexpr float bottomMargin = 0.3f, topMargin = 0.2f;
 constexpr Vec3 behindHim{0, 0, 0.5f};
 
 }  // namespace
@@ -151,20 +147,6 @@ void Player1Control::MoveMent() {
     isGroud = false;
     fall();
   }
-  keepInView();
-}
-
-// Up and down only: his sides are the camera's to hold, once this frame has posed him.
-void Player1Control::keepInView() {
-  const GameManager* battle = GameManager::Instance;
-  if (!battle) return;
-  const Vec3 camera = world().camera->object().position();
-  const Vec3 at = object().position();
-  const Vec3 inside{at.x,
-                    std::clamp(at.y, camera.y + battle->ScreenHeight + bottomMargin,
-                               camera.y - battle->ScreenHeight - topMargin),
-                    at.z};
-  if (inside != at) object().setPosition(inside);
 }
 
 // Standing, running and falling ----------------------------------------------------------------------------
