@@ -200,6 +200,19 @@ TEST_F(Tower, ADamagedIndexOpensNoFloorBeyondTheOneAfterTheLastWon) {
   EXPECT_EQ(save().get(keys::selecttower), 8);
 }
 
+TEST_F(Tower, AFloorWonWithoutItsWingStaysWon) {
+  // The fifth floor's first star is a wing, which a full list had no room for.
+  menus::ListItemTower record{.indexTower = 5};
+  for (std::size_t floor = 0; floor < 4; ++floor) record.itemTowers.at(floor).star = {1, 1, 0};
+  save().set(keys::datatower, record.toJson());
+  save().set(keys::levelnv, 10);
+  enter();
+  EXPECT_EQ(save().get(keys::datatower), record.toJson());
+  EXPECT_FALSE(save().has(keys::datatowerBackup));
+  driver.tap("MenuControl.EndLessMode");
+  EXPECT_EQ(textOf("Detail/Plate/Title"), "Level 6");
+}
+
 TEST_F(Tower, AFloorCostsTwentyStaminaAndTheTwentyFirstIsNotBuilt) {
   menus::ListItemTower record{.indexTower = 20};
   record.itemTowers[19].star = {1, 0, 1};

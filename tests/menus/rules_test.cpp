@@ -70,6 +70,8 @@ TEST(TowerRecord, KeepsItsStoredFormAndWhatADamagedOneStillHolds) {
       {":2}", ":2.5}", {1, 0, 1}, 2},
       {":2}", ":1e30}", {1, 0, 1}, 2},
       {":2}", ":-1}", {1, 0, 1}, 2},
+      // So is a sound one that opens more than sound stars allow for.
+      {":2}", ":5}", {1, 0, 1}, 2},
       {"indexTower", "x", {1, 0, 1}, 2},
       {"{", "", {0, 0, 0}, 0},
   };
@@ -81,6 +83,18 @@ TEST(TowerRecord, KeepsItsStoredFormAndWhatADamagedOneStillHolds) {
     expected.itemTowers[1].star = secondFloor;
     EXPECT_TRUE(parsed.damaged) << damaged;
     EXPECT_EQ(parsed.record.toJson(), expected.toJson()) << damaged;
+  }
+
+  // A win on a floor whose first star is a wing leaves it starless when the wings are full: the index may
+  // lead by that floor, but not by two.
+  StarlessWins starless{};
+  starless[2] = true;
+  for (const auto& [index, kept] : {std::pair{3, 3}, {4, 2}}) {
+    ListItemTower ahead = record;
+    ahead.indexTower = index;
+    const ParsedTower parsed = ListItemTower::parse(ahead.toJson(), starless);
+    EXPECT_EQ(parsed.damaged, kept != index) << index;
+    EXPECT_EQ(parsed.record.indexTower, kept) << index;
   }
 }
 

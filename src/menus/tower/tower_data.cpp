@@ -59,7 +59,7 @@ int floorAfterHighestWin(const ListItemTower& record) {
 
 }  // namespace
 
-ParsedTower ListItemTower::parse(const std::string& json) {
+ParsedTower ListItemTower::parse(const std::string& json, const StarlessWins& starlessWins) {
   const Json root = Json::parse(json, nullptr, false);
   ParsedTower parsed;
   ListItemTower& record = parsed.record;
@@ -70,8 +70,14 @@ ParsedTower ListItemTower::parse(const std::string& json) {
   });
   record.indexTower = index.number(member(root, "indexTower"), 0, towerFloors - 1);
   // A damaged index can't be trusted either way, so the stars tell: it must neither shut a floor that the
-  // player has won nor open one beyond the first that he hasn't.
-  if (index.damaged) record.indexTower = floorAfterHighestWin(record);
+  // player has won nor open one beyond the first that he hasn't. A sound one may lead sound stars by the one
+  // floor that a win left without a star, and no further.
+  const int opened = floorAfterHighestWin(record);
+  const int mostOpen = opened + (starlessWins.at(static_cast<std::size_t>(opened)) ? 1 : 0);
+  if (index.damaged || (!floors.damaged && record.indexTower > mostOpen)) {
+    record.indexTower = opened;
+    index.damaged = true;
+  }
   parsed.damaged = floors.damaged || index.damaged;
   return parsed;
 }
@@ -109,13 +115,22 @@ void TowerBase::onCreate() {
   Instance = this;
   const std::string stored = settings().get(keys::datatower);
   if (stored.empty()) return;
-  const auto [record, damaged] = ListItemTower::parse(stored);
+  const auto [record, damaged] = ListItemTower::parse(stored, starlessWins());
   listItemTower = record;
   if (!damaged) return;
   engine::log::warning("The tower's progress is damaged; what could be read is kept, and its text as \"{}\"",
                        keys::datatowerBackup.name());
   settings().set(keys::datatowerBackup, stored);
   SaveDatatower();
+}
+
+// Every win earns the first star, but a wing there that finds no room waits for another climb.
+StarlessWins TowerBase::starlessWins() const {
+  StarlessWins starless{};
+  for (std::size_t floor = 0; floor < starless.size(); ++floor) {
+    starless[floor] = listRewardedowers[floor]->rewaredTowers[0].isWing();
+  }
+  return starless;
 }
 
 void TowerBase::SaveDatatower() {

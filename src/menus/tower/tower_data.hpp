@@ -19,13 +19,15 @@ struct ItemTower {
 };
 
 struct ParsedTower;
+/// By floor, whether a win there may leave it without a star.
+using StarlessWins = std::array<bool, towerFloors>;
 
 /// The tower's progress, as "datatower" stores it.
 struct ListItemTower {
   /// Keeps what can be read: a number out of range is clamped, and what is missing or of another kind is as
   /// in a new record, save that a damaged index opens the floors up to the one after the highest won, and no
-  /// further.
-  static ParsedTower parse(const std::string& json);
+  /// further. So does a sound one that opens more than sound stars allow for.
+  static ParsedTower parse(const std::string& json, const StarlessWins& starlessWins = {});
   std::string toJson() const;
 
   std::array<ItemTower, towerFloors> itemTowers{};
@@ -73,6 +75,7 @@ class TowerBase final : public core::Behaviour {
 
   void onLoad() override;
   void onCreate() override;
+  StarlessWins starlessWins() const;
   static Tables TowerBase::*tablesOf(core::Mode mode);
 
   std::string tables;  ///< The folder of the tables, which are named "normal12", "tower3" and so on.
