@@ -13,7 +13,6 @@ namespace {
 constexpr float glideShare = 0.1f;
 /// How far beyond the bottom and the top of the view the hero may stand.
 constexpr float bottomMargin = 0.3f, topMargin = 0.2f;
-constexpr float shakeReach = 0.18f;
 /// After a shake, the camera glides to a hero who is further away than this, and otherwise snaps.
 constexpr float snapDistance = 1;
 
@@ -37,10 +36,16 @@ void CameraControl::Shake(float countDown) {
   TimeShake = std::max(TimeShake, time().now + countDown);
 }
 
+engine::Vec3 CameraControl::heading() const {
+  if (!PlayerControl::Instance) return object().position();
+  const float heroX = PlayerControl::Instance->object().position().x;
+  return {std::max(minX, std::min(heroX, MaxX)), height, object().position().z};
+}
+
 void CameraControl::onLateUpdate() {
   if (!PlayerControl::Instance) return;
   const float heroX = PlayerControl::Instance->object().position().x;
-  const engine::Vec3 target{std::max(minX, std::min(heroX, MaxX)), height, object().position().z};
+  const engine::Vec3 target = heading();
   switch (cameraState) {
     case CameraState::idle:
       object().setPosition(target);

@@ -14,9 +14,13 @@ class CameraControl final : public core::Behaviour {
 
   /// The y that the view is centred on.
   static constexpr float height = -0.5f;
+  /// How far a shake throws the camera from its place, along each axis.
+  static constexpr float shakeReach = 0.18f;
 
   /// Shakes for that many seconds, unless it already shakes for longer.
   void Shake(float countDown);
+  /// The place that the camera is heading for: by the hero, within its limits. A shake throws it about there.
+  engine::Vec3 heading() const;
 
   float minX = 0, MaxX = 0;  ///< The limits of the camera's x.
   CameraState cameraState = CameraState::idle;

@@ -23,15 +23,22 @@ class InView : public support::BattleTest, public testing::WithParamInterface<gl
     makeHeroUnbeatable();
   }
 
-  /// Plays on, and notes the frame on which most of the drawn hero lay outside the sides of the view.
+  /// Plays on, and notes the frame on which most of the drawn hero lay outside the sides of the view that
+  /// the camera is heading for. A shake throws the picture about that view, and may cut him by its reach, but
+  /// must not push him.
   void watch(float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
       driver.step();
       const playtest::ActorInfo drawn = playtest::actors(driver.world()).at(0);
       seen.insert(drawn.state);
-      const engine::Rect view = driver.world().camera->view();
-      const float out = std::max({view.min.x - drawn.bounds.min.x, drawn.bounds.max.x - view.max.x, 0.f});
-      if (out > worst) {
+      const engine::Rect shown = driver.world().camera->view();
+      const engine::Vec3 heading = camera().heading();
+      const engine::Rect view = engine::Rect::around({heading.x, heading.y}, shown.size());
+      const auto outside = [&](const engine::Rect& of) {
+        return std::max({of.min.x - drawn.bounds.min.x, drawn.bounds.max.x - of.max.x, 0.f});
+      };
+      worstCut = std::max(worstCut, outside(shown));
+      if (const float out = outside(view); out > worst) {
         worst = out;
         worstMoment = fmt::format("{} in {} ({} of the view)", drawn.clip, drawn.state,
                                   drawn.bounds.center().x < view.center().x ? "left" : "right");
@@ -80,7 +87,7 @@ class InView : public support::BattleTest, public testing::WithParamInterface<gl
     watch(1.5f);
   }
 
-  float worst = 0;
+  float worst = 0, worstCut = 0;
   std::string worstMoment = "nowhere";
   std::set<std::string> seen;  ///< The states he was drawn in.
 };
@@ -89,6 +96,7 @@ TEST_P(InView, TheWholeHeroStaysInViewAtBothEndsOfALevel) {
   doEverythingAtTheEnd(Key::left, Key::right, -1);
   doEverythingAtTheEnd(Key::right, Key::left, 1);
   EXPECT_LE(worst, 0.01f) << "out of the view by " << worst << ", worst at " << worstMoment;
+  EXPECT_LE(worstCut, battle::CameraControl::shakeReach + 0.01f) << "cut by the picture";
   for (const char* state : {"run", "attack", "dash", "skill", "hit"}) {
     EXPECT_TRUE(seen.contains(state)) << "he was never drawn in " << state;
   }
