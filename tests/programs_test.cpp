@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "platform/storage/data_folder.hpp"
 #include "playtest/commands.hpp"
@@ -68,15 +71,24 @@ TEST_F(Programs, ASecondStartLeavesTheThreeRemindersWithTheUserManager) {
   };
   start();
   // Every start cancels all that the game left, the reward box's notice too.
-  manager.hold("ashen-vigil-reminder-0.timer", {"900s", "notify-send"});
+  manager.hold("ashen-vigil-reminder-0.timer", {"2027-01-05 13:00:00 UTC", "notify-send"});
+  const std::time_t started = std::time(nullptr);
   start();
-  const auto reminder = [](const char* delay) {
+  // Each at its time of the calendar, counted from the start.
+  const auto reminder = [started](int hours) {
     using testing::_;
-    return ElementsAre(delay, "notify-send", _, _, _, "--", _, _);
+    const auto later = [started](const std::string& when) {
+      std::tm parts{};
+      std::istringstream(when) >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S UTC");
+      return timegm(&parts) - started;
+    };
+    return ElementsAre(
+        testing::ResultOf(later, testing::AllOf(testing::Ge(hours * 3600), testing::Le(hours * 3600 + 10))),
+        "notify-send", _, _, _, "--", _, _);
   };
-  EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-1.timer", reminder("28800s")),
-                                             Pair("ashen-vigil-reminder-2.timer", reminder("86400s")),
-                                             Pair("ashen-vigil-reminder-3.timer", reminder("172800s"))));
+  EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-1.timer", reminder(8)),
+                                             Pair("ashen-vigil-reminder-2.timer", reminder(24)),
+                                             Pair("ashen-vigil-reminder-3.timer", reminder(48))));
 }
 
 TEST(StartGame, WhenTheGameCannotStartThePlayerIsToldInABox) {

@@ -66,6 +66,17 @@ constexpr std::chrono::milliseconds commandLimit{10'000};
 std::string unitName(int id) { return fmt::format("ashen-vigil-reminder-{}", id); }
 constexpr std::string_view everyTimer = "ashen-vigil-reminder-*.timer";
 
+/// The whole second at or after `due`, as a calendar time of the manager's, in UTC.
+std::string calendarTime(TimePoint due) {
+  const auto second = std::chrono::ceil<std::chrono::seconds>(due);
+  const auto day = std::chrono::floor<std::chrono::days>(second);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss time{second - day};
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", static_cast<int>(date.year()),
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                     time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
 std::vector<std::string> stopping(std::string unit) {
   return {"systemctl", "--user", "stop", std::move(unit)};
 }
@@ -151,14 +162,16 @@ UserTimers::UserTimers(std::filesystem::path icon)
 
 UserTimers::~UserTimers() = default;
 
-void UserTimers::schedule(int id, Seconds delay, const std::string& title, const std::string& message) {
+void UserTimers::schedule(int id, TimePoint due, const std::string& title, const std::string& message) {
   const std::string unit = unitName(id);
   worker_->add({stopping(unit + ".timer"), true});
-  const auto seconds =
-      std::max<std::chrono::seconds::rep>(1, std::chrono::ceil<std::chrono::seconds>(delay).count());
   std::vector<std::string> words{"systemd-run", "--user", "--quiet", "--unit=" + unit,
                                  "--description=Ashen Vigil reminder",
-                                 fmt::format("--on-active={}s", seconds),
+                                 // The wall clock runs on while the machine sleeps, and a time that passed
+                                 // meanwhile goes off when it wakes; a delay would wait out the sleep again.
+                                 // Persistent= would not serve: a timer made here does not outlive the
+                                 // manager, so there is no time when it was not running to make up for.
+                                 "--on-calendar=" + calendarTime(due),
                                  // Gone once it has gone off, or failed, so that the number is free again.
                                  "--timer-property=RemainAfterElapse=no", "--collect", "--"};
   std::ranges::move(notification(icon_, title, message), std::back_inserter(words));
@@ -181,8 +194,8 @@ Reminders::Reminders(const Clock& clock, Notifier& notifier, std::filesystem::pa
 }
 
 void Reminders::schedule(int id, Seconds delay, std::string title, std::string message) {
-  if (device_) return device_->schedule(id, delay, title, message);
   const TimePoint due = clock_.now() + std::chrono::round<TimePoint::duration>(delay);
+  if (device_) return device_->schedule(id, due, title, message);
   const auto place = std::ranges::upper_bound(pending_, due, {}, &Reminder::due);
   pending_.insert(place, {id, due, std::move(title), std::move(message)});
 }

@@ -48,14 +48,16 @@ class RecordedNotifier final : public Notifier {
 class DeviceReminders {
  public:
   virtual ~DeviceReminders() = default;
-  virtual void schedule(int id, Seconds delay, const std::string& title, const std::string& message) = 0;
+  /// `due` is on the wall clock, so that one whose time passed while the device slept shows when it wakes.
+  virtual void schedule(int id, TimePoint due, const std::string& title, const std::string& message) = 0;
   virtual void cancel(int id) = 0;
   /// Those of this game only.
   virtual void cancelAll() = 0;
 };
 
 /// The desktop's own deliverer, the user's service manager: each reminder is a timer of its own that runs
-/// notify-send. The commands run in turn on a thread of their own, so that no frame waits for the manager.
+/// notify-send at a time of the calendar. The commands run in turn on a thread of their own, so that no frame
+/// waits for the manager.
 class UserTimers final : public DeviceReminders {
  public:
   /// The manager's timers if it answers with its state; none in a session without one, as in a container.
@@ -66,7 +68,7 @@ class UserTimers final : public DeviceReminders {
   /// too.
   ~UserTimers() override;
 
-  void schedule(int id, Seconds delay, const std::string& title, const std::string& message) override;
+  void schedule(int id, TimePoint due, const std::string& title, const std::string& message) override;
   void cancel(int id) override;
   void cancelAll() override;
 

@@ -49,9 +49,9 @@ struct HeldByTheManager : testing::Test {
       reminders.schedule(id, hours, "Fight now!", "Stamina is fully filled");
   }
 
-  static std::vector<std::string> shown(const std::string& delay, const std::string& title,
+  static std::vector<std::string> shown(const std::string& when, const std::string& title,
                                         const std::string& message) {
-    return {delay,
+    return {when,
             "notify-send",
             "--app-name=Ashen Vigil",
             "--icon=",
@@ -63,25 +63,29 @@ struct HeldByTheManager : testing::Test {
 
   const support::StandInManager manager;
   const support::TemporaryFolder folder;
-  VirtualClock clock{TimePoint{500'000h}};
+  VirtualClock clock{TimePoint{500'000h}};  // 2027-01-15 08:00:00 UTC
   RecordedNotifier notifier;
 };
 
-TEST_F(HeldByTheManager, OneTimerANumberOutlivesTheRunAndTheGameShowsNone) {
+TEST_F(HeldByTheManager, OneTimerANumberOnTheWallClockOutlivesTheRunAndTheGameShowsNone) {
   inARun(comeBack);
+  clock.advance(10min);
   inARun([](Reminders& reminders) {
     comeBack(reminders);
     reminders.schedule(0, 15min, "Reward box is ready to open!", "Come get it!");
     reminders.schedule(0, 30min, "Reward box is ready to open!", "Come get it!");
   });
+  // Times of the calendar, which the machine's sleep does not put off.
   EXPECT_THAT(
       manager.pending(),
-      ElementsAre(
-          Pair("ashen-vigil-reminder-0.timer",
-               shown("1800s", "Reward box is ready to open!", "Come get it!")),
-          Pair("ashen-vigil-reminder-1.timer", shown("28800s", "Fight now!", "Stamina is fully filled")),
-          Pair("ashen-vigil-reminder-2.timer", shown("86400s", "Fight now!", "Stamina is fully filled")),
-          Pair("ashen-vigil-reminder-3.timer", shown("172800s", "Fight now!", "Stamina is fully filled"))));
+      ElementsAre(Pair("ashen-vigil-reminder-0.timer",
+                       shown("2027-01-15 08:40:00 UTC", "Reward box is ready to open!", "Come get it!")),
+                  Pair("ashen-vigil-reminder-1.timer",
+                       shown("2027-01-15 16:10:00 UTC", "Fight now!", "Stamina is fully filled")),
+                  Pair("ashen-vigil-reminder-2.timer",
+                       shown("2027-01-16 08:10:00 UTC", "Fight now!", "Stamina is fully filled")),
+                  Pair("ashen-vigil-reminder-3.timer",
+                       shown("2027-01-17 08:10:00 UTC", "Fight now!", "Stamina is fully filled"))));
 
   inARun([this](Reminders& reminders) {
     reminders.cancel(2);
@@ -102,8 +106,8 @@ TEST_F(HeldByTheManager, OneTimerANumberOutlivesTheRunAndTheGameShowsNone) {
 TEST_F(HeldByTheManager, TheTextsReachTheNotificationAsTheyAreAndRunNothing) {
   const std::string title = R"(Don't "stop"; touch owned #)", message = "$(touch owned) `touch owned` --help";
   inARun([&](Reminders& reminders) { reminders.schedule(7, 0.2s, title, message); });
-  EXPECT_THAT(manager.pending(),
-              ElementsAre(Pair("ashen-vigil-reminder-7.timer", shown("1s", title, message))));
+  EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-7.timer",
+                                                  shown("2027-01-15 08:00:01 UTC", title, message))));
   EXPECT_FALSE(std::filesystem::exists("owned"));
 }
 

@@ -14,8 +14,9 @@ namespace support {
 
 /// The user's service manager, played by two small scripts at the front of the PATH for as long as this
 /// lives, so that no test hands a timer to the real one. A timer is a file named as its unit, which holds
-/// the delay and the command, one argument a line. The stand-ins fail as the real ones do: a second timer
-/// of one name is refused, and stopping one that isn't there is an error, unless a pattern names it.
+/// the time of the calendar that it waits for and the command, one argument a line. The stand-ins fail as
+/// the real ones do: a second timer of one name is refused, and stopping one that isn't there is an error,
+/// unless a pattern names it.
 class StandInManager {
  public:
   /// `state` is what it answers when asked how it is.
@@ -37,11 +38,11 @@ case "$2" in
 esac
 )");
     write("systemd-run", R"(#!/bin/sh
-delay=
+when=
 while [ "$1" != -- ]; do
   case "$1" in
     --unit=*) unit=${1#--unit=} ;;
-    --on-active=*) delay=${1#--on-active=} ;;
+    --on-calendar=*) when=${1#--on-calendar=} ;;
     --user|--quiet|--collect|--description=*|--timer-property=*) ;;
     *) echo "systemd-run: unknown $1" >&2; exit 1 ;;
   esac
@@ -50,7 +51,7 @@ done
 shift
 timer="$STAND_IN_TIMERS/$unit.timer"
 [ -e "$timer" ] && { echo "Unit $unit.timer was already loaded" >&2; exit 1; }
-printf '%s\n' "$delay" "$@" >"$timer"
+printf '%s\n' "$when" "$@" >"$timer"
 )");
     setenv("STAND_IN_STATE", state.c_str(), 1);
     setenv("STAND_IN_TIMERS", timers().c_str(), 1);
@@ -65,7 +66,7 @@ printf '%s\n' "$delay" "$@" >"$timer"
     for (const std::string& word : words) timer << word << '\n';
   }
 
-  /// Each pending timer's unit, with its delay and then its command.
+  /// Each pending timer's unit, with its calendar time and then its command.
   std::map<std::string, std::vector<std::string>> pending() const {
     std::map<std::string, std::vector<std::string>> found;
     for (const auto& timer : std::filesystem::directory_iterator(timers())) {
