@@ -196,6 +196,7 @@ Reminders::Reminders(const Clock& clock, Notifier& notifier, std::filesystem::pa
 void Reminders::schedule(int id, Seconds delay, std::string title, std::string message) {
   const TimePoint due = clock_.now() + std::chrono::round<TimePoint::duration>(delay);
   if (device_) return device_->schedule(id, due, title, message);
+  std::erase_if(pending_, [id](const Reminder& reminder) { return reminder.id == id; });
   const auto place = std::ranges::upper_bound(pending_, due, {}, &Reminder::due);
   pending_.insert(place, {id, due, std::move(title), std::move(message)});
 }

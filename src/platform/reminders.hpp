@@ -88,7 +88,7 @@ class Reminders {
   Reminders(const Clock& clock, Notifier& notifier, std::filesystem::path file = {},
             DeviceReminders* device = nullptr);
 
-  /// Several reminders that the game keeps may share an id.
+  /// Replaces the one of that id, if one waits.
   void schedule(int id, Seconds delay, std::string title, std::string message);
   void cancel(int id);
   void cancelAll();

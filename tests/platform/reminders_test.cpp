@@ -13,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -109,6 +110,29 @@ TEST_F(HeldByTheManager, TheTextsReachTheNotificationAsTheyAreAndRunNothing) {
   EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-7.timer",
                                                   shown("2027-01-15 08:00:01 UTC", title, message))));
   EXPECT_FALSE(std::filesystem::exists("owned"));
+}
+
+TEST(Reminders, WhereNoManagerTakesThemTheGameKeepsOneOfANumber) {
+  const support::StandInManager offline("offline");
+  for (const bool askTheManager : {false, true}) {
+    const support::TemporaryFolder folder;
+    VirtualClock clock{TimePoint{500'000h}};
+    RecordedNotifier notifier;
+    const auto timers = UserTimers::find();
+    Reminders reminders(clock, notifier, folder / "reminders.json", askTheManager ? timers.get() : nullptr);
+    reminders.schedule(0, 15min, "Reward box is ready to open!", "Come get it!");
+    reminders.schedule(1, 8h, "Fight now!", "Stamina is fully filled");
+    reminders.schedule(0, 30min, "Reward box is ready to open!", "Come get it!");
+    reminders.schedule(1, 8h, "We need your assistance!", "The light has vanished");
+    reminders.poll();
+    EXPECT_THAT(reminders.pending(), ElementsAre(Field(&Reminder::due, clock.now() + 30min),
+                                                 Field(&Reminder::title, "We need your assistance!")))
+        << askTheManager;
+    clock.advance(9h);
+    reminders.poll();
+    EXPECT_THAT(notifier.shown, ElementsAre(Field(&Reminder::id, 0), Field(&Reminder::id, 1)))
+        << askTheManager;
+  }
 }
 
 }  // namespace
