@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iomanip>
+#include <regex>
 #include <sstream>
 
 #include "platform/storage/data_folder.hpp"
@@ -89,6 +90,27 @@ TEST_F(Programs, ASecondStartLeavesTheThreeRemindersWithTheUserManager) {
   EXPECT_THAT(manager.pending(), ElementsAre(Pair("ashen-vigil-reminder-1.timer", reminder(8)),
                                              Pair("ashen-vigil-reminder-2.timer", reminder(24)),
                                              Pair("ashen-vigil-reminder-3.timer", reminder(48))));
+}
+
+TEST_F(Programs, AClosingGameLetsItsWindowGoFirstAndGivesAStuckManagerOnlyAMoment) {
+  const support::StandInManager stuck("running", support::StandInManager::Hang::commands);
+  // The window by its title, as the display knows it: when it went, and when the game ended after it.
+  const std::string output = run(R"(SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '
+      shown() { xwininfo -name "Ashen Vigil" >/dev/null 2>&1; }
+      now() { echo $(( $(date +%s%N) / 1000000 )); }
+      timeout -s KILL 20 ./ashen-vigil --data-dir "$DATA" --frames 60 & game=$!
+      while ! shown && kill -0 $game 2>/dev/null; do sleep 0.01; done
+      shown && echo "the window is shown"
+      while shown; do sleep 0.01; done
+      gone=$(now)
+      wait $game; status=$?
+      echo "the game ended with $status, $(( $(now) - gone )) ms after its window went"')");
+  EXPECT_THAT(output, HasSubstr("the window is shown"));
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(output, found, std::regex("ended with (\\d+), (\\d+) ms after"))) << output;
+  EXPECT_EQ(found[1], "0") << output;
+  // The commands still waiting, and the one that hangs, had the little time that they get without a window.
+  EXPECT_THAT(std::stoi(found[2]), testing::AllOf(testing::Ge(800), testing::Le(2000))) << output;
 }
 
 TEST(StartGame, WhenTheGameCannotStartThePlayerIsToldInABox) {

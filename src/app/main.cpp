@@ -14,16 +14,17 @@ namespace {
 /// Plays until the window closes or the game asks to quit, or for a number of frames if that is not 0. False
 /// if the game could not start.
 bool play(app::Game::Options options, int frames) {
+  // Before the window, so that the window has gone when the last commands for the reminders run.
+  platform::UserTimers timers;
   auto window = platform::Window::open("Ashen Vigil", options.world.screen);
   const auto audio = platform::openAudio();
   const auto haptics = platform::openHaptics();
   platform::SystemClock clock;
   platform::DesktopNotifier notifier;
-  const auto timers = platform::UserTimers::find();
   platform::DesktopLinks links;
   platform::DeviceNetwork network(options.configuration.server);
   const auto game =
-      app::startGame(std::move(options), {clock, *audio, notifier, links, *haptics, network, timers.get()},
+      app::startGame(std::move(options), {clock, *audio, notifier, links, *haptics, network, &timers},
                      [&window](std::string message) {
                        // The game never got going in that window: the message stands alone.
                        window.reset();

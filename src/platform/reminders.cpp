@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <stop_token>
 #include <string_view>
 #include <thread>
 
@@ -58,9 +60,11 @@ std::vector<std::string> notification(const std::filesystem::path& icon, const s
 // is "stopping" is on its way out with its timers.
 constexpr std::array<std::string_view, 5> workingStates{"initializing", "starting", "running", "degraded",
                                                         "maintenance"};
-// A manager answers at once; a stuck bus must not hold the start of the game for long.
+// A manager answers at once; a stuck bus must not keep the game from showing the reminders itself for long.
 constexpr std::chrono::milliseconds answerLimit{2000};
 constexpr std::chrono::milliseconds commandLimit{10'000};
+// All that still waits when the game closes, together: a working manager takes some milliseconds a command.
+constexpr std::chrono::milliseconds drainLimit{1000};
 
 /// Our timers' names: this prefix and the reminder's number, which makes a valid unit name for any int.
 std::string unitName(int id) { return fmt::format("ashen-vigil-reminder-{}", id); }
@@ -87,7 +91,7 @@ void DesktopNotifier::show(const Reminder& reminder) {
   launch(notification(icon_, reminder.title, reminder.message));
 }
 
-/// Runs the manager's commands one after another, in the order that they came.
+/// Asks whether the manager is there, then runs its commands one after another, in the order that they came.
 class UserTimers::Worker {
  public:
   struct Command {
@@ -95,42 +99,70 @@ class UserTimers::Worker {
     bool mayFindNone;  ///< A stop of a timer that may have gone off already.
   };
 
-  Worker() : thread_([this] { work(); }) {}
+  Worker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
   Worker(const Worker&) = delete;
   ~Worker() {
     {
-      const std::scoped_lock lock(mutex_);
+      std::unique_lock lock(mutex_);
       closing_ = true;
+      changed_.notify_all();
+      changed_.wait_for(lock, drainLimit, [this] { return done_; });
     }
-    changed_.notify_one();
+    // Ends the command that runs, and drops the rest.
+    thread_.request_stop();
     thread_.join();
   }
+
+  Presence presence() const { return presence_; }
 
   void add(Command command) {
     {
       const std::scoped_lock lock(mutex_);
+      if (presence_ == Presence::absent) return;
       commands_.push_back(std::move(command));
     }
-    changed_.notify_one();
+    changed_.notify_all();
   }
 
  private:
-  void work() {
+  void work(const std::stop_token& stop) {
+    presence_ = ask(stop);
     std::unique_lock lock(mutex_);
     for (;;) {
       changed_.wait(lock, [this] { return closing_ || !commands_.empty(); });
-      if (commands_.empty()) return;
+      if (presence_ == Presence::absent) commands_.clear();
+      if (stop.stop_requested() && !commands_.empty()) {
+        engine::log::warning("{} commands for the reminders' timers are dropped: the manager does not answer",
+                             commands_.size());
+        commands_.clear();
+      }
+      if (commands_.empty()) {
+        if (closing_) break;
+        continue;
+      }
       Command command = std::move(commands_.front());
       commands_.pop_front();
       lock.unlock();
-      perform(std::move(command));
+      perform(std::move(command), stop);
       lock.lock();
     }
+    done_ = true;
+    changed_.notify_all();
   }
 
-  static void perform(Command command) {
+  static Presence ask(const std::stop_token& stop) {
+    const std::optional<Finished> answer =
+        run({"systemctl", "--user", "is-system-running"}, answerLimit, stop);
+    const std::string_view said =
+        answer ? std::string_view(answer->output).substr(0, answer->output.find('\n')) : "";
+    if (std::ranges::find(workingStates, said) != workingStates.end()) return Presence::present;
+    engine::log::debug("There is no user service manager: reminders show only while the game runs");
+    return Presence::absent;
+  }
+
+  static void perform(Command command, const std::stop_token& stop) {
     const std::string program = command.words.front();
-    const std::optional<Finished> finished = run(std::move(command.words), commandLimit);
+    const std::optional<Finished> finished = run(std::move(command.words), commandLimit, stop);
     if (!finished) {
       engine::log::warning("A reminder's timer is lost: {} did not run", program);
     } else if (finished->status != 0 && !command.mayFindNone) {
@@ -139,28 +171,21 @@ class UserTimers::Worker {
     }
   }
 
+  std::atomic<Presence> presence_ = Presence::unknown;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Command> commands_;
   bool closing_ = false;
-  std::thread thread_;  // Last, so that it starts when the rest is ready.
+  bool done_ = false;
+  std::jthread thread_;  // Last, so that it starts when the rest is ready.
 };
-
-std::unique_ptr<UserTimers> UserTimers::find(std::filesystem::path icon) {
-  const std::optional<Finished> answer = run({"systemctl", "--user", "is-system-running"}, answerLimit);
-  const std::string_view said =
-      answer ? std::string_view(answer->output).substr(0, answer->output.find('\n')) : "";
-  if (std::ranges::find(workingStates, said) == workingStates.end()) {
-    engine::log::debug("There is no user service manager: reminders show only while the game runs");
-    return nullptr;
-  }
-  return std::make_unique<UserTimers>(std::move(icon));
-}
 
 UserTimers::UserTimers(std::filesystem::path icon)
     : icon_(std::move(icon)), worker_(std::make_unique<Worker>()) {}
 
 UserTimers::~UserTimers() = default;
+
+DeviceReminders::Presence UserTimers::presence() const { return worker_->presence(); }
 
 void UserTimers::schedule(int id, TimePoint due, const std::string& title, const std::string& message) {
   const std::string unit = unitName(id);
@@ -188,30 +213,46 @@ Reminders::Reminders(const Clock& clock, Notifier& notifier, std::filesystem::pa
       notifier_(notifier),
       device_(device),
       file_(std::move(file)),
-      pending_(device ? std::vector<Reminder>{} : readReminders(file_)),
+      pending_(keeping() ? readReminders(file_) : std::vector<Reminder>{}),
       stored_(pending_) {
   std::erase_if(pending_, [now = clock.now()](const Reminder& reminder) { return reminder.due <= now; });
 }
 
+bool Reminders::keeping() const {
+  return !device_ || device_->presence() != DeviceReminders::Presence::present;
+}
+
 void Reminders::schedule(int id, Seconds delay, std::string title, std::string message) {
   const TimePoint due = clock_.now() + std::chrono::round<TimePoint::duration>(delay);
-  if (device_) return device_->schedule(id, due, title, message);
+  if (device_) device_->schedule(id, due, title, message);
+  if (!keeping()) return;
   std::erase_if(pending_, [id](const Reminder& reminder) { return reminder.id == id; });
   const auto place = std::ranges::upper_bound(pending_, due, {}, &Reminder::due);
   pending_.insert(place, {id, due, std::move(title), std::move(message)});
 }
 
 void Reminders::cancel(int id) {
-  if (device_) return device_->cancel(id);
+  if (device_) device_->cancel(id);
   std::erase_if(pending_, [id](const Reminder& reminder) { return reminder.id == id; });
 }
 
 void Reminders::cancelAll() {
-  if (device_) return device_->cancelAll();
+  if (device_) device_->cancelAll();
   pending_.clear();
 }
 
 void Reminders::poll() {
+  if (device_) {
+    switch (device_->presence()) {
+      case DeviceReminders::Presence::present:
+        pending_.clear();
+        return;
+      case DeviceReminders::Presence::unknown:
+        return;
+      case DeviceReminders::Presence::absent:
+        break;
+    }
+  }
   while (!pending_.empty() && pending_.front().due <= clock_.now()) {
     notifier_.show(pending_.front());
     pending_.erase(pending_.begin());

@@ -47,7 +47,11 @@ class RecordedNotifier final : public Notifier {
 /// A number names one reminder there: scheduling it again replaces the one that waits.
 class DeviceReminders {
  public:
+  /// Whether it is there to take them; it may take a moment to tell.
+  enum class Presence { unknown, present, absent };
+
   virtual ~DeviceReminders() = default;
+  virtual Presence presence() const = 0;
   /// `due` is on the wall clock, so that one whose time passed while the device slept shows when it wakes.
   virtual void schedule(int id, TimePoint due, const std::string& title, const std::string& message) = 0;
   virtual void cancel(int id) = 0;
@@ -56,18 +60,18 @@ class DeviceReminders {
 };
 
 /// The desktop's own deliverer, the user's service manager: each reminder is a timer of its own that runs
-/// notify-send at a time of the calendar. The commands run in turn on a thread of their own, so that no frame
-/// waits for the manager.
+/// notify-send at a time of the calendar. The commands run in turn on a thread of their own, the first of
+/// them asking whether the manager is there at all, so that neither the start nor any frame waits for it.
 class UserTimers final : public DeviceReminders {
  public:
-  /// The manager's timers if it answers with its state; none in a session without one, as in a container.
-  static std::unique_ptr<UserTimers> find(std::filesystem::path icon = {});
-
   explicit UserTimers(std::filesystem::path icon = {});
   /// Runs the commands that still wait before it goes, for a reminder scheduled at the last moment counts
-  /// too.
+  /// too, but gives them all together only a moment: a stuck manager must not hold up the close.
   ~UserTimers() override;
 
+  /// Present once the manager has answered with a working state; absent in a session without one, as in a
+  /// container, and then every command is dropped.
+  Presence presence() const override;
   void schedule(int id, TimePoint due, const std::string& title, const std::string& message) override;
   void cancel(int id) override;
   void cancelAll() override;
@@ -81,10 +85,11 @@ class UserTimers final : public DeviceReminders {
 
 /// The local notifications. Where the device has its own deliverer they go there and outlive the game.
 /// Otherwise the game keeps them and shows them while it runs; those that fall due while it is closed are
-/// dropped: the player is back.
+/// dropped: the player is back. Until the deliverer has told whether it is there, the game keeps them too,
+/// and shows and stores them only once it has been told that it isn't.
 class Reminders {
  public:
-  /// Keeps them in `file`, or in memory only when there is none; with `device`, keeps none itself.
+  /// Keeps them in `file`, or in memory only when there is none; with `device` present, keeps none itself.
   Reminders(const Clock& clock, Notifier& notifier, std::filesystem::path file = {},
             DeviceReminders* device = nullptr);
 
@@ -99,6 +104,9 @@ class Reminders {
   void poll();
 
  private:
+  /// Whether the game keeps them itself, for want of a device that is known to take them.
+  bool keeping() const;
+
   const Clock& clock_;
   Notifier& notifier_;
   DeviceReminders* device_;

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <functional>
+#include <thread>
 
 #include "platform/reminders.hpp"
 #include "support/stand_in_manager.hpp"
@@ -16,21 +18,37 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::Pair;
+using Presence = DeviceReminders::Presence;
+using Hang = support::StandInManager::Hang;
+
+/// What the timers know once the manager has answered, or has been given up on.
+Presence settled(const UserTimers& timers) {
+  while (timers.presence() == Presence::unknown) std::this_thread::sleep_for(1ms);
+  return timers.presence();
+}
+
+/// How long it takes.
+std::chrono::milliseconds timed(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
 
 TEST(UserTimers, AreUsedOnlyWhereTheManagerAnswersWithAWorkingState) {
-  const std::pair<const char*, bool> answers[]{
-      {"running", true},  {"degraded", true}, {"starting", true},
-      {"offline", false}, {"unknown", false}, {"Failed to connect to bus: No medium found", false},
-      {"", false},
+  const std::pair<const char*, Presence> answers[]{
+      {"running", Presence::present},  {"degraded", Presence::present},
+      {"starting", Presence::present}, {"offline", Presence::absent},
+      {"unknown", Presence::absent},   {"Failed to connect to bus: No medium found", Presence::absent},
+      {"", Presence::absent},
   };
-  for (const auto& [state, found] : answers) {
+  for (const auto& [state, presence] : answers) {
     const support::StandInManager manager(state);
-    EXPECT_EQ(UserTimers::find() != nullptr, found) << state;
+    EXPECT_EQ(settled(UserTimers()), presence) << state;
   }
   const support::TemporaryFolder nothing;
   const std::string path = std::getenv("PATH");
   setenv("PATH", nothing.path().c_str(), 1);
-  EXPECT_EQ(UserTimers::find(), nullptr) << "without systemctl";
+  EXPECT_EQ(settled(UserTimers()), Presence::absent) << "without systemctl";
   setenv("PATH", path.c_str(), 1);
 }
 
@@ -40,6 +58,7 @@ struct HeldByTheManager : testing::Test {
     UserTimers timers;
     Reminders reminders(clock, notifier, folder / "reminders.json", &timers);
     work(reminders);
+    settled(timers);
     reminders.poll();
   }
 
@@ -118,12 +137,13 @@ TEST(Reminders, WhereNoManagerTakesThemTheGameKeepsOneOfANumber) {
     const support::TemporaryFolder folder;
     VirtualClock clock{TimePoint{500'000h}};
     RecordedNotifier notifier;
-    const auto timers = UserTimers::find();
-    Reminders reminders(clock, notifier, folder / "reminders.json", askTheManager ? timers.get() : nullptr);
+    UserTimers timers;
+    Reminders reminders(clock, notifier, folder / "reminders.json", askTheManager ? &timers : nullptr);
     reminders.schedule(0, 15min, "Reward box is ready to open!", "Come get it!");
     reminders.schedule(1, 8h, "Fight now!", "Stamina is fully filled");
     reminders.schedule(0, 30min, "Reward box is ready to open!", "Come get it!");
     reminders.schedule(1, 8h, "We need your assistance!", "The light has vanished");
+    settled(timers);
     reminders.poll();
     EXPECT_THAT(reminders.pending(), ElementsAre(Field(&Reminder::due, clock.now() + 30min),
                                                  Field(&Reminder::title, "We need your assistance!")))
@@ -132,6 +152,37 @@ TEST(Reminders, WhereNoManagerTakesThemTheGameKeepsOneOfANumber) {
     reminders.poll();
     EXPECT_THAT(notifier.shown, ElementsAre(Field(&Reminder::id, 0), Field(&Reminder::id, 1)))
         << askTheManager;
+  }
+}
+
+TEST(UserTimers, AStuckManagerHoldsNeitherTheStartNorTheClose) {
+  for (const Hang hang : {Hang::commands, Hang::always}) {
+    const support::StandInManager manager("running", hang);
+    const support::TemporaryFolder folder;
+    VirtualClock clock{TimePoint{500'000h}};
+    RecordedNotifier notifier;
+    std::optional<UserTimers> timers;
+    std::optional<Reminders> reminders;
+    // The title scene's start, and a frame.
+    EXPECT_LT(timed([&] {
+                timers.emplace();
+                reminders.emplace(clock, notifier, folder / "reminders.json", &*timers);
+                reminders->cancelAll();
+                for (const auto& [id, hours] : {std::pair{1, 8h}, {2, 24h}, {3, 48h}})
+                  reminders->schedule(id, hours, "Fight now!", "Stamina is fully filled");
+                reminders->poll();
+              }),
+              200ms);
+    // Long enough for the first command, or the question, to hang.
+    std::this_thread::sleep_for(100ms);
+    const auto closing = timed([&] {
+      reminders.reset();
+      timers.reset();
+    });
+    EXPECT_LT(closing, 1500ms) << static_cast<int>(hang);
+    EXPECT_THAT(manager.pending(), IsEmpty());
+    ASSERT_FALSE(manager.hung().empty());
+    for (const pid_t process : manager.hung()) EXPECT_NE(kill(process, 0), 0) << "left hanging: " << process;
   }
 }
 

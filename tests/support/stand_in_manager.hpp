@@ -1,7 +1,9 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -19,11 +21,19 @@ namespace support {
 /// unless a pattern names it.
 class StandInManager {
  public:
-  /// `state` is what it answers when asked how it is.
-  explicit StandInManager(const std::string& state = "running") : oldPath_(pathNow()) {
+  /// Where a stuck bus makes it wait far longer than anybody should.
+  enum class Hang { never, commands, always };
+
+  /// `state` is what it answers when asked how it is, unless it hangs there too.
+  explicit StandInManager(const std::string& state = "running", Hang hang = Hang::never)
+      : oldPath_(pathNow()) {
     std::filesystem::create_directory(timers());
+    // Each stand-in that hangs notes its process, so that a test can see that it was ended.
+    const std::string hanging = R"(echo $$ >>"$STAND_IN_TIMERS/../hung"; exec sleep 600)";
     write("systemctl", R"(#!/bin/sh
 [ "$1" = --user ] || exit 2
+case "$STAND_IN_HANG.$2" in always.*|commands.stop) )" +
+                           hanging + R"( ;; esac
 case "$2" in
   is-system-running) printf '%s\n' "$STAND_IN_STATE"; [ "$STAND_IN_STATE" = running ] ;;
   stop) shift 2; status=0
@@ -38,6 +48,8 @@ case "$2" in
 esac
 )");
     write("systemd-run", R"(#!/bin/sh
+[ -n "$STAND_IN_HANG" ] && { )" +
+                             hanging + R"(; }
 when=
 while [ "$1" != -- ]; do
   case "$1" in
@@ -54,6 +66,7 @@ timer="$STAND_IN_TIMERS/$unit.timer"
 printf '%s\n' "$when" "$@" >"$timer"
 )");
     setenv("STAND_IN_STATE", state.c_str(), 1);
+    setenv("STAND_IN_HANG", std::array{"", "commands", "always"}.at(static_cast<std::size_t>(hang)), 1);
     setenv("STAND_IN_TIMERS", timers().c_str(), 1);
     setenv("PATH", (folder_.path().string() + ":" + oldPath_).c_str(), 1);
   }
@@ -64,6 +77,14 @@ printf '%s\n' "$when" "$@" >"$timer"
   void hold(const std::string& unit, const std::vector<std::string>& words) const {
     std::ofstream timer(timers() / unit);
     for (const std::string& word : words) timer << word << '\n';
+  }
+
+  /// The processes of the stand-ins that hung.
+  std::vector<pid_t> hung() const {
+    std::vector<pid_t> found;
+    std::ifstream lines(folder_ / "hung");
+    for (pid_t process = 0; lines >> process;) found.push_back(process);
+    return found;
   }
 
   /// Each pending timer's unit, with its calendar time and then its command.

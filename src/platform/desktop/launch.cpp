@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -48,16 +49,21 @@ int exitStatus(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-/// What the child writes, until it closes its end or the time is up. False if the time ran out.
-bool readUntilClosed(const Descriptor& pipe, std::string& output, std::chrono::steady_clock::time_point end) {
+/// What the child writes, until it closes its end, the time is up or a stop is asked for. False if it was cut
+/// short.
+bool readUntilClosed(const Descriptor& pipe, std::string& output, std::chrono::steady_clock::time_point end,
+                     const std::stop_token& stop) {
+  // How often a wait that may be stopped looks whether it is.
+  constexpr std::chrono::milliseconds glance{10};
   std::array<char, 4096> chunk{};
   for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || stop.stop_requested()) return false;
+    if (stop.stop_possible()) left = std::min(left, glance);
     pollfd ready{.fd = pipe.number(), .events = POLLIN, .revents = 0};
     const int polled = poll(&ready, 1, static_cast<int>(left.count()));
     if (polled < 0 && errno == EINTR) continue;
-    if (polled == 0) return false;
+    if (polled == 0) continue;
     if (polled < 0) return true;  // Nothing more can be read; the wait for the child tells the rest.
     const ssize_t got = read(pipe.number(), chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
@@ -79,8 +85,10 @@ bool launch(std::vector<std::string> command) {
   return true;
 }
 
-std::optional<Finished> run(std::vector<std::string> command, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
+std::optional<Finished> run(std::vector<std::string> command, std::chrono::milliseconds limit,
+                            const std::stop_token& stop) {
+  const auto begun = std::chrono::steady_clock::now();
+  const auto end = begun + limit;
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) return std::nullopt;
   const Descriptor reading(ends[0]);
@@ -98,11 +106,13 @@ std::optional<Finished> run(std::vector<std::string> command, std::chrono::milli
   if (!child) return std::nullopt;
 
   Finished finished{.status = -1, .output = {}};
-  const bool inTime = readUntilClosed(reading, finished.output, end);
+  const bool inTime = readUntilClosed(reading, finished.output, end, stop);
   if (!inTime) kill(*child, SIGKILL);
   finished.status = exitStatus(*child);
   if (!inTime) {
-    engine::log::warning("{} was stopped after {} ms", command[0], limit.count());
+    const auto waited =
+        std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+    engine::log::warning("{} was stopped after {} ms", command[0], waited.count());
     return std::nullopt;
   }
   return finished;

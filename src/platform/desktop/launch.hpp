@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ struct Finished {
   std::string output;  ///< All that it wrote to its standard output and error.
 };
 
-/// Starts a program as `launch` does, with nothing on its standard input, and waits for it, at most `limit`.
-/// None if it could not start (which is not logged, for some programs may well be missing) or had to be
-/// stopped for taking longer.
-std::optional<Finished> run(std::vector<std::string> command, std::chrono::milliseconds limit);
+/// Starts a program as `launch` does, with nothing on its standard input, and waits for it, at most `limit`,
+/// or until `stop` is requested. None if it could not start (which is not logged, for some programs may well
+/// be missing) or had to be stopped for taking longer.
+std::optional<Finished> run(std::vector<std::string> command, std::chrono::milliseconds limit,
+                            const std::stop_token& stop = {});
 
 }  // namespace platform
