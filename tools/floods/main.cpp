@@ -1,0 +1,326 @@
+#include <fmt/core.h>
+#include <httplib.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <future>
+#include <thread>
+
+#include "besieged.hpp"
+#include "engine/base/log.hpp"
+#include "server/protocol.hpp"
+
+// Floods the real server from many addresses of the loopback network, as a hostile internet would, while a
+// player stores, and tells what the player and the server went through.
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  long descriptors = 1100;
+  int addresses = 66, perAddress = 16;
+  int stores = 120;
+  std::chrono::milliseconds storeEvery{250};
+  int bodies = 1280;
+  std::size_t bodySize = server::largestBody;
+  int tries = 100;
+};
+
+/// A folder for the server's database, gone at the end.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ashen-floods-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
+    path_ = pattern;
+  }
+  Folder(const Folder&) = delete;
+  ~Folder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// The n-th address of an attacker: none of them is 127.0.0.1, where the player is.
+std::string attackerAddress(int block, int n) {
+  return fmt::format("127.{}.{}.{}", block, n / 250, n % 250 + 1);
+}
+
+/// A progress record of the size that a player of some months stores.
+std::string progressRecord() { return std::string(16 * 1024, 'p'); }
+
+/// Many addresses hold their sixteen idle connections each, and open again each that the server closes, while
+/// a player on an address of its own stores every quarter of a second.
+void fullHouse(const Options& options) {
+  const Folder folder;
+  const floods::BesiegedServer server(folder.path(), options.descriptors);
+  floods::Player player(server.address());
+
+  struct Attacker {
+    std::string source;
+    int socket = -1;
+    bool connected = false;
+  };
+  std::vector<Attacker> attackers;
+  for (int address = 0; address < options.addresses; ++address) {
+    for (int connection = 0; connection < options.perAddress; ++connection)
+      attackers.push_back({attackerAddress(1, address)});
+  }
+  const auto reopen = [&](Attacker& attacker) {
+    if (attacker.socket >= 0) close(attacker.socket);
+    attacker.socket = floods::connectFrom(attacker.source, server.port());
+    attacker.connected = false;
+  };
+  for (Attacker& attacker : attackers) reopen(attacker);
+
+  std::atomic<bool> over = false;
+  long reopened = 0;
+  int fewestHeld = 1 << 30, mostHeld = 0;
+  std::jthread siege([&] {
+    std::vector<pollfd> watched(attackers.size());
+    for (auto second = Clock::now(); !over;) {
+      for (std::size_t i = 0; i < attackers.size(); ++i) {
+        watched[i] = {attackers[i].socket, static_cast<short>(attackers[i].connected ? POLLIN : POLLOUT), 0};
+      }
+      poll(watched.data(), watched.size(), 20);
+      int held = 0;
+      for (std::size_t i = 0; i < attackers.size(); ++i) {
+        Attacker& attacker = attackers[i];
+        if (attacker.socket < 0) {
+          reopen(attacker);
+        } else if (!attacker.connected && watched[i].revents) {
+          int failure = 0;
+          socklen_t size = sizeof failure;
+          getsockopt(attacker.socket, SOL_SOCKET, SO_ERROR, &failure, &size);
+          if (failure == 0)
+            attacker.connected = true;
+          else
+            reopen(attacker);
+        } else if (attacker.connected && watched[i].revents && floods::isClosed(attacker.socket)) {
+          ++reopened;
+          reopen(attacker);
+        }
+        held += attacker.connected ? 1 : 0;
+      }
+      if (Clock::now() - second > 1s) {
+        second = Clock::now();
+        fewestHeld = std::min(fewestHeld, held);
+        mostHeld = std::max(mostHeld, held);
+      }
+    }
+    for (Attacker& attacker : attackers) close(attacker.socket);
+  });
+
+  std::this_thread::sleep_for(3s);  // The house fills.
+  const std::string dat = progressRecord();
+  int stored = 0;
+  std::vector<double> took;
+  std::map<int, int> failures;
+  for (int store = 0; store < options.stores; ++store) {
+    const auto next = Clock::now() + options.storeEvery;
+    const auto result = player.store(dat);
+    stored += result.done ? 1 : 0;
+    if (!result.done) ++failures[result.status];
+    took.push_back(static_cast<double>(result.took.count()));
+    std::this_thread::sleep_until(next);
+  }
+  over = true;
+  siege.join();
+
+  fmt::print("Full house: {} addresses at {} idle connections each, against a server with {} descriptors.\n",
+             options.addresses, options.perAddress, options.descriptors);
+  fmt::print("  The attacker held {} to {} connections, and opened {} again that the server had closed.\n",
+             fewestHeld, mostHeld, reopened);
+  fmt::print("  The player stored {} times of {}: {}.\n", stored, options.stores, floods::describe(took));
+  for (const auto& [status, count] : failures)
+    fmt::print("  {} stores failed with {}\n", count, status ? std::to_string(status) : "no answer");
+}
+
+/// Many connections each send all of a body but its last byte, and hold it until the server closes them.
+void heldBodies(const Options& options) {
+  const Folder folder;
+  const floods::BesiegedServer server(folder.path(), options.descriptors);
+  floods::Player player(server.address());
+  const auto before = server.memory();
+
+  const std::string message = fmt::format(
+      "PUT /v1/documents/users/someone HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      options.bodySize, std::string(options.bodySize - 1, 'x'));
+  struct Holder {
+    int socket;
+    std::size_t sent = 0;
+    std::string answer;
+    bool closed = false;
+  };
+  std::vector<Holder> holders;
+  const int addresses = (options.bodies + options.perAddress - 1) / options.perAddress;
+  for (int holder = 0; holder < options.bodies; ++holder)
+    holders.push_back({floods::connectFrom(attackerAddress(2, holder % addresses), server.port())});
+
+  const auto began = Clock::now();
+  std::future<floods::Player::Store> store;
+  floods::BesiegedServer::Memory most;
+  std::vector<pollfd> watched(holders.size());
+  // The server closes what is incomplete at ten seconds: until then, all is held.
+  while (Clock::now() - began < 9500ms) {
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+      const bool sending = !holders[i].closed && holders[i].sent < message.size();
+      watched[i] = {holders[i].closed ? -1 : holders[i].socket,
+                    static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+    }
+    poll(watched.data(), watched.size(), 50);
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+      Holder& holder = holders[i];
+      if (watched[i].revents & POLLOUT) {
+        const ssize_t sent = send(holder.socket, message.data() + holder.sent, message.size() - holder.sent,
+                                  MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) holder.sent += static_cast<std::size_t>(sent);
+      }
+      if (watched[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+        char part[512];
+        const ssize_t got = recv(holder.socket, part, sizeof part, MSG_DONTWAIT);
+        if (got > 0) holder.answer.append(part, static_cast<std::size_t>(got));
+        if (got == 0 || (got < 0 && errno != EAGAIN)) holder.closed = true;
+      }
+    }
+    const auto now = server.memory();
+    most.resident = std::max(most.resident, now.resident);
+    most.highest = std::max(most.highest, now.highest);
+    if (!store.valid() && Clock::now() - began > 4s)
+      store = std::async(std::launch::async, [&] { return player.store(progressRecord()); });
+  }
+  const auto stored = store.get();
+
+  int held = 0, refused = 0, answered = 0, shed = 0, sending = 0;
+  for (const Holder& holder : holders) {
+    if (holder.answer.starts_with("HTTP/1.1 503"))
+      ++refused;
+    else if (!holder.answer.empty())
+      ++answered;
+    else if (holder.closed)
+      ++shed;
+    else if (holder.sent == message.size())
+      ++held;
+    else
+      ++sending;
+    close(holder.socket);
+  }
+  fmt::print("Held bodies: {} connections from {} addresses, each sending {} KB but its last byte.\n",
+             options.bodies, addresses, options.bodySize / 1024);
+  fmt::print(
+      "  At 9.5 s, {} held all their body but a byte, {} were refused with 503, {} had other answers,\n"
+      "  {} were closed without an answer, {} were still sending.\n",
+      held, refused, answered, shed, sending);
+  fmt::print(
+      "  The server's memory: {:.0f} MB resident before; during the flood at most {:.0f} MB resident, "
+      "{:.0f} MB at its highest.\n",
+      before.resident, most.resident, most.highest);
+  fmt::print("  A player's store of {} KB meanwhile: {} in {} ms.\n", progressRecord().size() / 1024,
+             stored.done ? "done" : fmt::format("failed ({})", stored.status), stored.took.count());
+}
+
+/// Stores over TLS 1.3 and 1.2, each on a new connection as the game makes them.
+void secureStores(const Options& options) {
+  const Folder folder;
+  const std::string certificate = folder.path() / "cert.pem", key = folder.path() / "key.pem";
+  const std::string make = fmt::format(
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
+      "-addext subjectAltName=DNS:localhost -out {} -keyout {} 2>/dev/null",
+      certificate, key);
+  if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+  const floods::BesiegedServer server(folder.path(), options.descriptors,
+                                      {"--cert", certificate, "--key", key});
+
+  const auto clientOf = [&](int newest) {
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
+    client->enable_server_certificate_verification(false);
+    client->set_tcp_nodelay(true);
+    SSL_CTX_set_max_proto_version(client->ssl_context(), newest);
+    return client;
+  };
+  const auto session =
+      server::decode(clientOf(TLS1_3_VERSION)->Post("/v1/guests", "", "application/json")->body);
+  const std::string path = std::string(server::paths::users) + *server::field<std::string>(*session, "id");
+  const httplib::Headers headers{
+      {"Authorization", "Bearer " + *server::field<std::string>(*session, "token")}};
+  const std::string body = server::encode({{"dat", std::string(1024, 'p')}});
+  const auto storeOver = [&](int newest) {
+    const auto result = clientOf(newest)->Put(path, headers, body, "application/json");
+    return result && result->status == 200;
+  };
+
+  fmt::print("Stores over TLS, each on a new connection, {} of each:\n", options.tries);
+  for (const auto& [name, version] : {std::pair{"1.3", TLS1_3_VERSION}, std::pair{"1.2", TLS1_2_VERSION}}) {
+    std::vector<double> took;
+    int failed = 0;
+    for (int store = 0; store < options.tries; ++store) {
+      const auto began = Clock::now();
+      failed += storeOver(version) ? 0 : 1;
+      took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    }
+    fmt::print("  TLS {}: {}; {} failed\n", name, floods::describe(took), failed);
+  }
+
+  // The game's own transport, which trusts the certificate as a private authority.
+  setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+  floods::Player player(fmt::format("https://localhost:{}", server.port()));
+  std::vector<double> took;
+  for (int store = 0; store < options.tries; ++store) {
+    const auto result = player.store(progressRecord());
+    took.push_back(static_cast<double>(result.took.count()));
+  }
+  fmt::print("  The game's own transport, storing {} KB: {}\n", progressRecord().size() / 1024,
+             floods::describe(took));
+
+  constexpr int clients = 32;
+  std::atomic<int> done = 0;
+  const auto end = Clock::now() + 5s;
+  {
+    std::vector<std::jthread> storing;
+    for (int client = 0; client < clients; ++client) {
+      storing.emplace_back([&] {
+        while (Clock::now() < end) done += storeOver(TLS1_3_VERSION) ? 1 : 0;
+      });
+    }
+  }
+  fmt::print("  {} clients over TLS 1.3 stored {} times a second.\n", clients, done / 5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Options options;
+  const std::map<std::string, void (*)(const Options&)> floods{
+      {"full-house", fullHouse}, {"held-bodies", heldBodies}, {"tls-stores", secureStores}};
+  std::string name;
+  CLI::App arguments("Floods the real server from many loopback addresses while a player stores.");
+  arguments.add_option("flood", name)->required()->check(CLI::IsMember(floods));
+  arguments.add_option("--descriptors", options.descriptors, "The server's limit of open files");
+  arguments.add_option("--addresses", options.addresses, "Attacking addresses of the full house");
+  arguments.add_option("--per-address", options.perAddress, "Connections of each attacking address");
+  arguments.add_option("--stores", options.stores, "The player's stores in the full house");
+  arguments.add_option("--bodies", options.bodies, "Connections that hold a body");
+  arguments.add_option("--tries", options.tries, "Stores of each TLS version");
+  CLI11_PARSE(arguments, argc, argv);
+  if (name != "full-house" && !arguments.count("--descriptors")) options.descriptors = 20000;
+
+  engine::log::setLevel(engine::log::Level::error);  // The player's failed stores are counted, not logged.
+  std::signal(SIGPIPE, SIG_IGN);  // A connection that the server has closed fails its writes.
+  rlimit limit{};                 // The attacker needs a descriptor for each of its connections.
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  floods.at(name)(options);
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "floods: {}\n", failure.what());
+  return 1;
+}
