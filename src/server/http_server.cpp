@@ -306,6 +306,9 @@ struct HttpServer::State : Core {
     Failure failure;
     const Tcp::endpoint peer = socket.remote_endpoint(failure);
     if (failure) return;
+    // An answer is sent at once, not held back until the client acknowledges what went before: after a
+    // TLS 1.3 handshake that would be the session tickets, and the client delays its acknowledgement.
+    socket.set_option(Tcp::no_delay(true), failure);
     std::string address = addressOf(peer.address());
     auto ticket = admission.enter(address);
     if (!ticket) return;  // Closed at once: the client has enough open already.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "platform/storage/files.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace server {
 namespace {
@@ -159,6 +161,37 @@ TEST(HttpServer, HandlersLearnTheAddressAndAnIPv6NetworkCountsAsOne) {
   const auto result = httplib::Client(overIPv6.address()).Get("/v1/settings");
   ASSERT_TRUE(result) << to_string(result.error());
   EXPECT_EQ(result->body, "::/64");
+}
+
+TEST(HttpServer, AnAnswerOverTLS13IsNotHeldBackForTheClientsAcknowledgement) {
+  const support::TemporaryFolder folder;
+  const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
+  const std::string make = fmt::format(
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -out {} -keyout "
+      "{} "
+      "2>/dev/null",
+      certificate, key);
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const HttpServer http = quickServer({.certificate = certificate, .key = key});
+  const int port = std::stoi(http.address().substr(http.address().rfind(':') + 1));
+
+  std::vector<Clock::duration> took;
+  for (int request = 0; request < 9; ++request) {
+    httplib::SSLClient client("127.0.0.1", port);  // A new connection each time, as the game makes them.
+    client.enable_server_certificate_verification(false);
+    client.set_tcp_nodelay(true);
+    SSL_CTX_set_min_proto_version(client.ssl_context(), TLS1_3_VERSION);
+    const auto began = Clock::now();
+    const auto result = client.Get("/v1/settings");
+    took.push_back(Clock::now() - began);
+    ASSERT_TRUE(result) << to_string(result.error());
+    EXPECT_EQ(result->status, 200);
+  }
+  std::ranges::sort(took);
+  EXPECT_LT(took[took.size() / 2], 25ms) << "a delayed acknowledgement takes 40 ms";
+  RecordProperty(
+      "medianMs",
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took[took.size() / 2]).count()));
 }
 
 }  // namespace server
