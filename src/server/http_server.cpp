@@ -13,11 +13,11 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "server/admission.hpp"
 
 namespace server {
 namespace {
@@ -52,52 +52,8 @@ std::string addressOf(const asio::ip::address& address) {
   return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-/// Counts the open connections, from each address and in all.
-class Admission {
- public:
-  /// Held by a connection for as long as it is open.
-  class Ticket {
-   public:
-    Ticket(Admission& admission, std::string address)
-        : admission_(&admission), address_(std::move(address)) {}
-    Ticket(Ticket&& other) noexcept
-        : admission_(std::exchange(other.admission_, nullptr)), address_(std::move(other.address_)) {}
-    Ticket& operator=(Ticket&&) = delete;
-    ~Ticket() {
-      if (admission_) admission_->leave(address_);
-    }
-
-   private:
-    Admission* admission_;
-    std::string address_;
-  };
-
-  Admission(int perAddress, std::size_t inAll) : perAddress_(perAddress), inAll_(inAll) {}
-
-  std::optional<Ticket> enter(const std::string& address) {
-    const std::scoped_lock lock(mutex_);
-    const auto found = open_.find(address);
-    if (total_ >= inAll_ || (found != open_.end() && found->second >= perAddress_)) return std::nullopt;
-    ++open_[address];
-    ++total_;
-    return Ticket(*this, address);
-  }
-
- private:
-  void leave(const std::string& address) {
-    const std::scoped_lock lock(mutex_);
-    if (--open_[address] == 0) open_.erase(address);
-    --total_;
-  }
-
-  std::mutex mutex_;
-  std::map<std::string, int, std::less<>> open_;
-  std::size_t total_ = 0;
-  const int perAddress_;
-  const std::size_t inAll_;
-};
-
-std::size_t descriptorsForConnections() {
+std::size_t descriptorsForConnections(const HttpServer::Options& options) {
+  if (options.connections > 0) return options.connections;
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
   return limit.rlim_cur > 2 * keptDescriptors ? limit.rlim_cur - keptDescriptors : keptDescriptors;
@@ -118,7 +74,7 @@ std::optional<asio::ssl::context> tlsOf(const HttpServer::Options& options) try 
 /// hold, while the network they belong to is there.
 struct Core {
   Core(const HttpServer::Options& options, HttpServer::Handler handler)
-      : admission(options.connectionsPerAddress, descriptorsForConnections()),
+      : admission({options.connectionsPerAddress, descriptorsForConnections(options), options.bodyBudget}),
         options(options),
         handler(std::move(handler)),
         tls(tlsOf(options)) {}
@@ -138,14 +94,14 @@ struct Core {
   asio::thread_pool workers{workerCount};
 };
 
-Request requestOf(const http::request<http::string_body>& in, std::string address) {
+Request requestOf(http::request<http::string_body>&& in, std::string address) {
   constexpr std::string_view bearer = "Bearer ";
   const std::string authorization = textOf(in[http::field::authorization]);
   const std::string target = textOf(in.target());
   return {textOf(in.method_string()),
           target.substr(0, target.find('?')),
           authorization.starts_with(bearer) ? authorization.substr(bearer.size()) : "",
-          in.body(),
+          std::move(in.body()),
           std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
           std::move(address)};
 }
@@ -164,21 +120,27 @@ using SecureStream = beast::ssl_stream<beast::tcp_stream>;
 
 /// One connection: reads a request on the network threads, has a worker answer it, writes the answer, closes.
 template <class Stream>
-class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+class Exchange final : public Sheddable, public std::enable_shared_from_this<Exchange<Stream>> {
  public:
   Exchange(Core& core, Admission::Ticket ticket, Stream stream, std::string address)
       : core_(core), ticket_(std::move(ticket)), stream_(std::move(stream)), address_(std::move(address)) {}
 
   void start() {
+    ticket_.watch(this->weak_from_this());
     tcp().expires_after(core_.options.deadline);
     if constexpr (std::is_same_v<Stream, SecureStream>) {
       stream_.async_handshake(asio::ssl::stream_base::server,
                               [self = this->shared_from_this()](Failure failure) {
-                                if (!failure) self->readHead();
+                                if (!failure && self->ticket_.advance(Progress::greeted)) self->readHead();
                               });
     } else {
       readHead();
     }
+  }
+
+  /// Cut off to make room, wherever it is in its request.
+  void shed() override {
+    asio::post(stream_.get_executor(), [self = this->shared_from_this()] { self->tcp().close(); });
   }
 
  private:
@@ -202,7 +164,10 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     if (encoded || !(bodiless || head.count(http::field::content_length)) ||
         head.target().size() > longestPath)
       return reply(refusal(ErrorCode::malformedRequest));
-    if (parser_.content_length().value_or(0) > largestBody) return reply(refusal(ErrorCode::tooLarge));
+    const std::uint64_t length = parser_.content_length().value_or(0);
+    if (length > largestBody) return reply(refusal(ErrorCode::tooLarge));
+    if (!ticket_.advance(Progress::headed)) return;
+    if (!ticket_.reserve(length)) return reply(refusal(ErrorCode::unavailable));
     if (parser_.is_done()) return onBody({});
     http::async_read(
         stream_, buffer_, parser_,
@@ -211,12 +176,16 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
 
   void onBody(Failure failure) {
     if (failure) return refuseOrClose(failure);
-    asio::post(
-        core_.workers, [self = this->shared_from_this(), request = requestOf(parser_.get(), address_)] {
-          asio::post(self->stream_.get_executor(), [self, response = self->core_.answer(request)]() mutable {
-            self->reply(std::move(response));
-          });
-        });
+    if (!ticket_.advance(Progress::whole)) return;
+    asio::post(core_.workers,
+               [self = this->shared_from_this(), request = requestOf(parser_.release(), address_)]() mutable {
+                 Response response = self->core_.answer(request);
+                 request = {};  // The body's memory goes back to the budget.
+                 self->ticket_.release();
+                 asio::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
+                   self->reply(std::move(response));
+                 });
+               });
   }
 
   void refuseOrClose(const Failure& failure) {
@@ -250,7 +219,8 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
 
   /// Reads what the client still sends until it closes, or until the lingering is over.
   void drain() {
-    tcp().async_read_some(asio::buffer(sink_),
+    if (!sink_) sink_ = std::make_unique<std::array<char, 4096>>();
+    tcp().async_read_some(asio::buffer(*sink_),
                           [self = this->shared_from_this()](Failure failure, std::size_t) {
                             if (!failure) self->drain();
                           });
@@ -263,7 +233,7 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> answer_;
-  std::array<char, 4096> sink_{};
+  std::unique_ptr<std::array<char, 4096>> sink_;  ///< Only for those that linger.
 };
 
 }  // namespace

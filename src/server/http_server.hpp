@@ -14,7 +14,8 @@ namespace server {
 ///
 /// Connections wait on a few network threads while they arrive; only a request that has come whole, head and
 /// body, takes one of the workers that run the handler. So a client that sends slowly holds a socket and no
-/// worker, and only until its deadline.
+/// worker, and only until its deadline. What the connections hold in all, sockets and the memory of bodies,
+/// is bounded, and shared out between addresses (see `Admission`).
 class HttpServer {
  public:
   using Handler = std::function<Response(const Request&)>;
@@ -27,6 +28,12 @@ class HttpServer {
     std::chrono::milliseconds deadline = std::chrono::seconds{10};
     /// Open connections from one address (an IPv6 /64 counts as one); more are closed at once.
     int connectionsPerAddress = 16;
+    /// Open connections in all; 0 for the process's descriptors, less those that the rest of it needs. Near
+    /// it, the connections that have sent least are closed to let new ones in.
+    std::size_t connections = 0;
+    /// The memory that the bodies being received may take in all, as their lengths announce it. Beyond it,
+    /// the bodies of the addresses that hold most are cut off for others, or a new one is refused.
+    std::size_t bodyBudget = std::size_t{64} << 20;
   };
 
   /// Throws if it cannot listen.

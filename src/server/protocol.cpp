@@ -27,6 +27,7 @@ constexpr Explanation explanations[] = {
     {ErrorCode::invalidEmail, 400, "The email address is malformed."},
     {ErrorCode::wrongPassword, 401, "The password is wrong."},
     {ErrorCode::tooManyRequests, 429, "Too many requests."},
+    {ErrorCode::unavailable, 503, "The service is busy. Please try again shortly."},
     {ErrorCode::userNotFound, 404, "There is no account with that email."},
     {ErrorCode::providerAlreadyLinked, 409, "The account already has an email."},
     {ErrorCode::emailAlreadyInUse, 409, "The email belongs to another account."},

@@ -61,6 +61,7 @@ enum class ErrorCode {
   providerAlreadyLinked = 15,
   networkRequestFailed = 19,
   userMismatch = 22,
+  unavailable = 23,  ///< The server has no room for the request now; it may be sent again.
   emailAlreadyInUse = 17007,
   missingEmail = 17020,
   weakPassword = 17026,

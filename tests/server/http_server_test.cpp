@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/storage/files.hpp"
+#include "server/admission.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace server {
@@ -65,6 +66,45 @@ class RawClient {
 HttpServer quickServer(HttpServer::Options options = {}) {
   return HttpServer(options, [](const Request& request) { return Response{200, request.address}; });
 }
+
+/// A player's store, sent whole at once.
+constexpr std::string_view wholeStore =
+    "PUT /v1/documents/users/a HTTP/1.1\r\nContent-Length: 11\r\n\r\n{\"dat\":\"a\"}";
+
+/// Stands for a connection, and tells whether it was shed.
+struct Stand : Sheddable {
+  void shed() override { wasShed = true; }
+  bool wasShed = false;
+};
+
+/// Connections of the admission, each with the address it came from.
+struct Crowd {
+  explicit Crowd(const Admission::Limits& limits) : admission(limits) {}
+
+  /// Whether it was let in.
+  bool enter(const std::string& address) {
+    auto ticket = admission.enter(address);
+    if (!ticket) return false;
+    stands.push_back(std::make_shared<Stand>());
+    ticket->watch(stands.back());
+    tickets.push_back(std::move(ticket));
+    return true;
+  }
+  Admission::Ticket& ticket(std::size_t connection) { return *tickets.at(connection); }
+  void close(std::size_t connection) { tickets.at(connection).reset(); }
+  /// Which of them were shed, in the order they came.
+  std::vector<int> shed() const {
+    std::vector<int> shed;
+    for (std::size_t i = 0; i < stands.size(); ++i) {
+      if (stands[i]->wasShed) shed.push_back(static_cast<int>(i));
+    }
+    return shed;
+  }
+
+  Admission admission;
+  std::vector<std::shared_ptr<Stand>> stands;
+  std::vector<std::optional<Admission::Ticket>> tickets;  ///< None once closed.
+};
 
 void openManyFiles() {
   rlimit limit{};
@@ -161,6 +201,101 @@ TEST(HttpServer, HandlersLearnTheAddressAndAnIPv6NetworkCountsAsOne) {
   const auto result = httplib::Client(overIPv6.address()).Get("/v1/settings");
   ASSERT_TRUE(result) << to_string(result.error());
   EXPECT_EQ(result->body, "::/64");
+}
+
+TEST(Admission, AFullHouseShedsFromTheAddressWithMostAndOfItsTheConnectionThatHasComeLeastFar) {
+  Crowd crowd({.connectionsPerAddress = 4, .connections = 6, .bodyBytes = 100});
+  for (const char* address : {"a", "a", "a", "b", "b", "c"}) ASSERT_TRUE(crowd.enter(address));
+  ASSERT_TRUE(crowd.ticket(0).advance(Progress::whole));  // Being answered: never shed.
+  ASSERT_TRUE(crowd.ticket(1).advance(Progress::headed));
+  EXPECT_TRUE(crowd.shed().empty());
+
+  EXPECT_TRUE(crowd.enter("d"));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(2));  // Of a's, the one still silent.
+  crowd.close(2);
+  EXPECT_TRUE(crowd.enter("d"));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(2, 3));  // a and b have two each: b's has come least far.
+  EXPECT_FALSE(crowd.ticket(3).advance(Progress::greeted)) << "one being shed goes no further";
+
+  // Another comes before b's has closed: room is made again, and not from the one already being shed.
+  EXPECT_TRUE(crowd.enter("e"));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(2, 3, 4));
+}
+
+TEST(Admission, OnlyConnectionsStillReceivingAreShedAndOnlySoManyAtOnce) {
+  Crowd crowd({.connectionsPerAddress = 40, .connections = 2, .bodyBytes = 100});
+  ASSERT_TRUE(crowd.enter("a") && crowd.enter("a"));
+  for (auto& ticket : crowd.tickets) ASSERT_TRUE(ticket->advance(Progress::whole));
+  EXPECT_FALSE(crowd.enter("b"));
+
+  Crowd slow({.connectionsPerAddress = 100, .connections = 2, .bodyBytes = 100});
+  int entered = 0;
+  while (slow.enter("a") && entered < 100) ++entered;  // None of those shed ever closes.
+  EXPECT_LT(entered, 50);
+}
+
+TEST(Admission, BodiesShareTheBudgetAndTheAddressThatHoldsMostGivesWay) {
+  Crowd crowd({.connectionsPerAddress = 16, .connections = 100, .bodyBytes = 100});
+  const auto body = [&](const std::string& address, std::size_t bytes) {
+    EXPECT_TRUE(crowd.enter(address));
+    Admission::Ticket& ticket = *crowd.tickets.back();
+    return ticket.advance(Progress::headed) && ticket.reserve(bytes);
+  };
+  EXPECT_TRUE(body("a", 30));
+  EXPECT_TRUE(body("a", 30));
+  EXPECT_TRUE(body("b", 40));
+  EXPECT_TRUE(body("c", 20));  // a holds 60, more than c would: its oldest body gives way.
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0));
+  EXPECT_FALSE(body("b", 20)) << "no address holds more than b would";
+  EXPECT_FALSE(body("d", 200)) << "larger than the whole budget";
+
+  crowd.ticket(2).release();  // b's body has been answered.
+  EXPECT_TRUE(body("c", 20));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0));
+}
+
+TEST(HttpServer, AFullHouseOfIdleConnectionsFromManyAddressesStillLetsANewPlayerIn) {
+  const HttpServer::Options options{.connections = 64};
+  const HttpServer http = quickServer(options);
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int address = 0; address < 6; ++address) {
+    for (int connection = 0; connection < options.connectionsPerAddress; ++connection)
+      idle.push_back(std::make_unique<RawClient>(fmt::format("127.0.1.{}", address + 1), http.address()));
+  }
+  std::this_thread::sleep_for(200ms);  // The house fills, and what came last has shed what came first.
+
+  for (int store = 0; store < 10; ++store) {
+    const RawClient player("127.0.0.9", http.address());
+    ASSERT_TRUE(player.send(wholeStore));
+    EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200")) << store;
+  }
+  const auto held = std::ranges::count_if(idle, &RawClient::isWaiting);
+  EXPECT_GE(held, 60) << "only as many are shed as come";
+  EXPECT_LE(held, 64);
+}
+
+TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAddressHoldsMore) {
+  const HttpServer http = quickServer({.bodyBudget = 4 * largestBody});
+  const std::string head =
+      fmt::format("PUT /v1/documents/users/a HTTP/1.1\r\nContent-Length: {}\r\n\r\n", largestBody);
+  std::vector<std::unique_ptr<RawClient>> holders;
+  for (int holder = 0; holder < 4; ++holder) {
+    holders.push_back(std::make_unique<RawClient>("127.0.0.2", http.address()));
+    ASSERT_TRUE(holders.back()->send(head + std::string(largestBody - 1, 'x')));
+  }
+  std::this_thread::sleep_for(200ms);
+
+  const RawClient greedy("127.0.0.2", http.address());
+  ASSERT_TRUE(greedy.send(head));
+  const std::string refused = greedy.answer();
+  EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_THAT(refused, testing::EndsWith(refusal(ErrorCode::unavailable).body));
+
+  const RawClient player("127.0.0.9", http.address());
+  ASSERT_TRUE(player.send(wholeStore));
+  EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200"));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(std::ranges::count_if(holders, &RawClient::isWaiting), 3) << "one gave way to the player";
 }
 
 TEST(HttpServer, AnAnswerOverTLS13IsNotHeldBackForTheClientsAcknowledgement) {

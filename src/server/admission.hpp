@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace server {
+
+/// How far a connection has come with its request.
+enum class Progress { connected, greeted, headed, whole };
+
+/// A connection that the admission may close before its time, to make room for another.
+class Sheddable {
+ public:
+  /// Closes it soon, on its own thread. Called at most once.
+  virtual void shed() = 0;
+
+ protected:
+  ~Sheddable() = default;
+};
+
+/// Counts what the open connections hold, from each address and in all: the connections themselves, and the
+/// memory of the bodies that they are receiving. When either runs short, it makes room for a newcomer by
+/// closing a connection that is still receiving, and it takes that from the address that holds most, so that
+/// many addresses that hold everything they can still leave room for one more.
+///
+/// Connections are shed from the address that has most open, and of those the one that has come least far,
+/// the oldest first: a player's request comes whole at once and is never shed; an idle connection is. Bodies
+/// are shed from the address that holds most of their memory, and only for an address that would then hold
+/// less; when none holds more, the new body is refused. Safe from any thread.
+class Admission {
+  struct Entry;
+
+ public:
+  struct Limits {
+    int connectionsPerAddress;
+    std::size_t connections;  ///< In all.
+    std::size_t bodyBytes;    ///< Announced by the bodies being received, in all.
+  };
+
+  /// Held by a connection for as long as it is open.
+  class Ticket {
+   public:
+    Ticket(Ticket&& other) noexcept;
+    Ticket& operator=(Ticket&&) = delete;
+    ~Ticket();
+
+    /// From now on, it may be shed.
+    void watch(std::weak_ptr<Sheddable> connection);
+    /// False if it is being shed, and should go no further.
+    [[nodiscard]] bool advance(Progress progress);
+    /// Takes room for a body of so many bytes; false if there is none to be made.
+    [[nodiscard]] bool reserve(std::size_t bytes);
+    /// The body is no longer in memory.
+    void release();
+
+   private:
+    friend class Admission;
+    Ticket(Admission& admission, Entry* entry) : admission_(&admission), entry_(entry) {}
+
+    Admission* admission_;
+    Entry* entry_;
+  };
+
+  explicit Admission(const Limits& limits) : limits_(limits) {}
+
+  /// None if the address has its fill of connections, or if no room can be made.
+  std::optional<Ticket> enter(const std::string& address);
+
+ private:
+  struct Household;
+  /// One open connection.
+  struct Entry {
+    Household* household;
+    std::uint64_t order;  ///< The older, the smaller.
+    std::weak_ptr<Sheddable> connection;
+    Progress progress = Progress::connected;
+    std::size_t reserved = 0;  ///< Bytes of its body.
+    bool doomed = false;
+  };
+  /// The connections of one address.
+  struct Household {
+    std::string address;
+    std::list<Entry> entries;
+    std::size_t held = 0;  ///< Bytes reserved by its bodies, less those of its connections being shed.
+  };
+  using Rank = std::tuple<std::int64_t, int, std::uint64_t, Entry*>;
+
+  void leave(Entry& entry);
+  /// Takes the household's connections out of the rankings before it changes, and puts them back after.
+  void unrank(Household& household);
+  void rank(Household& household);
+  /// Marks it to be shed, and gives what will shed it.
+  std::shared_ptr<Sheddable> doom(Entry& entry);
+
+  const Limits limits_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Household> households_;
+  std::set<Rank> connectionRanks_, bodyRanks_;  ///< The first is shed first.
+  std::uint64_t entered_ = 0;
+  std::size_t open_ = 0, reserved_ = 0;
+  std::size_t doomedOpen_ = 0, doomedBytes_ = 0;  ///< Of those being shed, still counted until they close.
+};
+
+}  // namespace server
