@@ -12,8 +12,9 @@
 
 namespace server {
 
-/// How far a connection has come with its request.
-enum class Progress { connected, greeted, headed, whole };
+/// How far a connection has come with its request. A finished TLS handshake is no further than a connection
+/// just made: it costs an attacker nothing, and a player's new connection is still in its own.
+enum class Progress { connected, headed, whole };
 
 /// A connection that the admission may close before its time, to make room for another.
 class Sheddable {

@@ -37,6 +37,9 @@ constexpr std::size_t longestPath = 200;
 /// How long the rest of a refused request may still arrive, so that the client reads the refusal before the
 /// connection closes: closing on unread bytes would reset it and lose the answer.
 constexpr std::chrono::seconds lingering{2};
+/// Larger answers, which only reads give, wait for their client in memory and take a share of the bodies'
+/// budget. Smaller ones don't, so that the acknowledgement of a change that is done is never refused.
+constexpr std::size_t largestFreeAnswer = std::size_t{64} * 1024;
 /// Descriptors that connections leave to the database and the listener.
 constexpr rlim_t keptDescriptors = 64;
 
@@ -131,7 +134,7 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
     if constexpr (std::is_same_v<Stream, SecureStream>) {
       stream_.async_handshake(asio::ssl::stream_base::server,
                               [self = this->shared_from_this()](Failure failure) {
-                                if (!failure && self->ticket_.advance(Progress::greeted)) self->readHead();
+                                if (!failure) self->readHead();
                               });
     } else {
       readHead();
@@ -182,6 +185,8 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
                  Response response = self->core_.answer(request);
                  request = {};  // The body's memory goes back to the budget.
                  self->ticket_.release();
+                 if (response.body.size() > largestFreeAnswer && !self->ticket_.reserve(response.body.size()))
+                   response = refusal(ErrorCode::unavailable);
                  asio::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
                    self->reply(std::move(response));
                  });
@@ -202,6 +207,8 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
     answer_.prepare_payload();
     tcp().expires_after(core_.options.deadline);
     http::async_write(stream_, answer_, [self = this->shared_from_this()](Failure failure, std::size_t) {
+      self->answer_ = {};
+      self->ticket_.release();
       if (!failure) self->finish();
     });
   }

@@ -31,8 +31,9 @@ class HttpServer {
     /// Open connections in all; 0 for the process's descriptors, less those that the rest of it needs. Near
     /// it, the connections that have sent least are closed to let new ones in.
     std::size_t connections = 0;
-    /// The memory that the bodies being received may take in all, as their lengths announce it. Beyond it,
-    /// the bodies of the addresses that hold most are cut off for others, or a new one is refused.
+    /// The memory that the bodies being received, and the large answers being sent, may take in all, as their
+    /// lengths tell it. Beyond it, bodies of the addresses that hold most are cut off for others, or the new
+    /// request is refused.
     std::size_t bodyBudget = std::size_t{64} << 20;
   };
 

@@ -215,7 +215,7 @@ TEST(Admission, AFullHouseShedsFromTheAddressWithMostAndOfItsTheConnectionThatHa
   crowd.close(2);
   EXPECT_TRUE(crowd.enter("d"));
   EXPECT_THAT(crowd.shed(), testing::ElementsAre(2, 3));  // a and b have two each: b's has come least far.
-  EXPECT_FALSE(crowd.ticket(3).advance(Progress::greeted)) << "one being shed goes no further";
+  EXPECT_FALSE(crowd.ticket(3).advance(Progress::headed)) << "one being shed goes no further";
 
   // Another comes before b's has closed: room is made again, and not from the one already being shed.
   EXPECT_TRUE(crowd.enter("e"));
@@ -296,6 +296,18 @@ TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAd
   EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200"));
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(std::ranges::count_if(holders, &RawClient::isWaiting), 3) << "one gave way to the player";
+}
+
+TEST(HttpServer, ALargeAnswerThatWaitsForItsClientTakesAShareOfTheBudget) {
+  const HttpServer http({.bodyBudget = 256 * 1024}, [](const Request& request) {
+    return Response{200, std::string(request.method == "GET" ? 300 * 1024 : 10, 'x')};
+  });
+  const RawClient reader("127.0.0.2", http.address());
+  ASSERT_TRUE(reader.send("GET /v1/documents/users/a HTTP/1.1\r\n\r\n"));
+  EXPECT_THAT(reader.answer(), testing::StartsWith("HTTP/1.1 503"));
+  const RawClient player("127.0.0.3", http.address());
+  ASSERT_TRUE(player.send(wholeStore));
+  EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200")) << "a small answer is always given";
 }
 
 TEST(HttpServer, AnAnswerOverTLS13IsNotHeldBackForTheClientsAcknowledgement) {
