@@ -83,6 +83,7 @@ void fullHouse(const Options& options) {
 
   std::atomic<bool> over = false;
   long reopened = 0;
+  floods::BesiegedServer::Memory most;
   int fewestHeld = 1 << 30, mostHeld = 0;
   std::jthread siege([&] {
     std::vector<pollfd> watched(attackers.size());
@@ -112,6 +113,7 @@ void fullHouse(const Options& options) {
       }
       if (Clock::now() - second > 1s) {
         second = Clock::now();
+        most.resident = std::max(most.resident, server.memory().resident);
         fewestHeld = std::min(fewestHeld, held);
         mostHeld = std::max(mostHeld, held);
       }
@@ -140,6 +142,8 @@ void fullHouse(const Options& options) {
   fmt::print("  The attacker held {} to {} connections, and opened {} again that the server had closed.\n",
              fewestHeld, mostHeld, reopened);
   fmt::print("  The player stored {} times of {}: {}.\n", stored, options.stores, floods::describe(took));
+  fmt::print("  The server's memory: at most {:.0f} MB resident, {:.0f} MB at its highest.\n", most.resident,
+             server.memory().highest);
   for (const auto& [status, count] : failures)
     fmt::print("  {} stores failed with {}\n", count, status ? std::to_string(status) : "no answer");
 }
