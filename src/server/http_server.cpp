@@ -55,11 +55,13 @@ std::string addressOf(const asio::ip::address& address) {
   return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-std::size_t descriptorsForConnections(const HttpServer::Options& options) {
-  if (options.connections > 0) return options.connections;
+/// As many as asked, if the descriptors allow it.
+std::size_t connectionsInAll(const HttpServer::Options& options) {
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
-  return limit.rlim_cur > 2 * keptDescriptors ? limit.rlim_cur - keptDescriptors : keptDescriptors;
+  const std::size_t possible =
+      limit.rlim_cur > 2 * keptDescriptors ? limit.rlim_cur - keptDescriptors : keptDescriptors;
+  return options.connections > 0 ? std::min(options.connections, possible) : possible;
 }
 
 std::optional<asio::ssl::context> tlsOf(const HttpServer::Options& options) try {
@@ -77,7 +79,7 @@ std::optional<asio::ssl::context> tlsOf(const HttpServer::Options& options) try 
 /// hold, while the network they belong to is there.
 struct Core {
   Core(const HttpServer::Options& options, HttpServer::Handler handler)
-      : admission({options.connectionsPerAddress, descriptorsForConnections(options), options.bodyBudget}),
+      : admission({options.connectionsPerAddress, connectionsInAll(options), options.bodyBudget}),
         options(options),
         handler(std::move(handler)),
         tls(tlsOf(options)) {}

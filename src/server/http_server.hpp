@@ -28,8 +28,8 @@ class HttpServer {
     std::chrono::milliseconds deadline = std::chrono::seconds{10};
     /// Open connections from one address (an IPv6 /64 counts as one); more are closed at once.
     int connectionsPerAddress = 16;
-    /// Open connections in all; 0 for the process's descriptors, less those that the rest of it needs. Near
-    /// it, the connections that have sent least are closed to let new ones in.
+    /// Open connections in all, at most the process's descriptors less those that the rest of it needs (and
+    /// those with 0). Near it, the connections that have sent least are closed to let new ones in.
     std::size_t connections = 0;
     /// The memory that the bodies being received, and the large answers being sent, may take in all, as their
     /// lengths tell it. Beyond it, bodies of the addresses that hold most are cut off for others, or the new

@@ -60,6 +60,9 @@ int main(int argc, char** argv) try {
   app.add_option("--db", database, "The database, created if it is missing")->required();
   auto* certificate = app.add_option("--cert", options.certificate, "A PEM certificate chain, for TLS");
   certificate->needs(app.add_option("--key", options.key, "Its private key")->needs(certificate));
+  app.add_option("--connections", options.connections,
+                 "Open connections in all, which set its memory; by default its descriptors less 64")
+      ->check(CLI::PositiveNumber);
   app.add_option_function<std::size_t>(
          "--body-budget", [&](std::size_t megabytes) { options.bodyBudget = megabytes << 20; },
          "MB that the bodies being received may take in all, 64 by default")

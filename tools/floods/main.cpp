@@ -31,6 +31,7 @@ struct Options {
   int bodies = 1280;
   std::size_t bodySize = server::largestBody;
   int tries = 100;
+  bool tls = false;  ///< Whether the full house is served over TLS.
 };
 
 /// A folder for the server's database, gone at the end.
@@ -49,6 +50,23 @@ class Folder {
   std::filesystem::path path_;
 };
 
+/// A certificate for "localhost" and its key, in the folder; gives the server's arguments for them.
+std::vector<std::string> certificateIn(const Folder& folder) {
+  const std::string certificate = folder.path() / "cert.pem", key = folder.path() / "key.pem";
+  const std::string make = fmt::format(
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
+      "-addext subjectAltName=DNS:localhost -out {} -keyout {} 2>/dev/null",
+      certificate, key);
+  if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+  setenv("SSL_CERT_FILE", certificate.c_str(), 1);  // The game's transport trusts it as a private authority.
+  return {"--cert", certificate, "--key", key};
+}
+
+/// Where the game's transport finds the server: by name, over TLS, as the certificate has it.
+std::string gameAddressOf(const floods::BesiegedServer& server, bool tls) {
+  return tls ? fmt::format("https://localhost:{}", server.port()) : server.address();
+}
+
 /// The n-th address of an attacker: none of them is 127.0.0.1, where the player is.
 std::string attackerAddress(int block, int n) {
   return fmt::format("127.{}.{}.{}", block, n / 250, n % 250 + 1);
@@ -61,8 +79,9 @@ std::string progressRecord() { return std::string(16 * 1024, 'p'); }
 /// a player on an address of its own stores every quarter of a second.
 void fullHouse(const Options& options) {
   const Folder folder;
-  const floods::BesiegedServer server(folder.path(), options.descriptors);
-  floods::Player player(server.address());
+  const floods::BesiegedServer server(folder.path(), options.descriptors,
+                                      options.tls ? certificateIn(folder) : std::vector<std::string>{});
+  floods::Player player(gameAddressOf(server, options.tls));
 
   struct Attacker {
     std::string source;
@@ -137,8 +156,9 @@ void fullHouse(const Options& options) {
   over = true;
   siege.join();
 
-  fmt::print("Full house: {} addresses at {} idle connections each, against a server with {} descriptors.\n",
-             options.addresses, options.perAddress, options.descriptors);
+  fmt::print(
+      "Full house: {} addresses at {} idle connections each, against a server with {} descriptors{}.\n",
+      options.addresses, options.perAddress, options.descriptors, options.tls ? ", over TLS" : "");
   fmt::print("  The attacker held {} to {} connections, and opened {} again that the server had closed.\n",
              fewestHeld, mostHeld, reopened);
   fmt::print("  The player stored {} times of {}: {}.\n", stored, options.stores, floods::describe(took));
@@ -235,14 +255,7 @@ void heldBodies(const Options& options) {
 /// Stores over TLS 1.3 and 1.2, each on a new connection as the game makes them.
 void secureStores(const Options& options) {
   const Folder folder;
-  const std::string certificate = folder.path() / "cert.pem", key = folder.path() / "key.pem";
-  const std::string make = fmt::format(
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
-      "-addext subjectAltName=DNS:localhost -out {} -keyout {} 2>/dev/null",
-      certificate, key);
-  if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
-  const floods::BesiegedServer server(folder.path(), options.descriptors,
-                                      {"--cert", certificate, "--key", key});
+  const floods::BesiegedServer server(folder.path(), options.descriptors, certificateIn(folder));
 
   const auto clientOf = [&](int newest) {
     auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
@@ -274,9 +287,7 @@ void secureStores(const Options& options) {
     fmt::print("  TLS {}: {}; {} failed\n", name, floods::describe(took), failed);
   }
 
-  // The game's own transport, which trusts the certificate as a private authority.
-  setenv("SSL_CERT_FILE", certificate.c_str(), 1);
-  floods::Player player(fmt::format("https://localhost:{}", server.port()));
+  floods::Player player(gameAddressOf(server, true));
   std::vector<double> took;
   for (int store = 0; store < options.tries; ++store) {
     const auto result = player.store(progressRecord());
@@ -314,6 +325,7 @@ int main(int argc, char** argv) try {
   arguments.add_option("--stores", options.stores, "The player's stores in the full house");
   arguments.add_option("--bodies", options.bodies, "Connections that hold a body");
   arguments.add_option("--tries", options.tries, "Stores of each TLS version");
+  arguments.add_flag("--tls", options.tls, "Serve the full house over TLS");
   CLI11_PARSE(arguments, argc, argv);
   if (name != "full-house" && !arguments.count("--descriptors")) options.descriptors = 20000;
 
