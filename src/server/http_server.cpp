@@ -184,14 +184,20 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
     if (!ticket_.advance(Progress::whole)) return;
     asio::post(core_.workers,
                [self = this->shared_from_this(), request = requestOf(parser_.release(), address_)]() mutable {
-                 Response response = self->core_.answer(request);
-                 request = {};  // The body's memory goes back to the budget.
-                 self->ticket_.release();
-                 if (response.body.size() > largestFreeAnswer && !self->ticket_.reserve(response.body.size()))
-                   response = refusal(ErrorCode::unavailable);
-                 asio::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
-                   self->reply(std::move(response));
-                 });
+                 self->answer(std::move(request));
+               });
+  }
+
+  /// On a worker: has the handler answer, and a network thread send the answer.
+  void answer(Request request) {
+    Response response = core_.answer(request);
+    request = {};  // The body's memory goes back to the budget.
+    ticket_.release();
+    if (response.body.size() > largestFreeAnswer && !ticket_.reserve(response.body.size()))
+      response = refusal(ErrorCode::unavailable);
+    asio::post(stream_.get_executor(),
+               [self = this->shared_from_this(), response = std::move(response)]() mutable {
+                 self->reply(std::move(response));
                });
   }
 
