@@ -15,6 +15,7 @@
 #include <boost/beast/ssl.hpp>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "server/admission.hpp"
@@ -293,7 +294,7 @@ struct HttpServer::State : Core {
     if (failure) return;
     // An answer is sent at once, not held back until the client acknowledges what went before: after a
     // TLS 1.3 handshake that would be the session tickets, and the client delays its acknowledgement.
-    socket.set_option(Tcp::no_delay(true), failure);
+    std::ignore = socket.set_option(Tcp::no_delay(true), failure);
     std::string address = addressOf(peer.address());
     auto ticket = admission.enter(address);
     if (!ticket) return;  // Closed at once: the client has enough open already.

@@ -299,7 +299,7 @@ TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAd
 }
 
 TEST(HttpServer, ALargeAnswerThatWaitsForItsClientTakesAShareOfTheBudget) {
-  const HttpServer http({.bodyBudget = 256 * 1024}, [](const Request& request) {
+  const HttpServer http({.bodyBudget = std::size_t{256} * 1024}, [](const Request& request) {
     return Response{200, std::string(request.method == "GET" ? 300 * 1024 : 10, 'x')};
   });
   const RawClient reader("127.0.0.2", http.address());

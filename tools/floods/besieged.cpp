@@ -27,6 +27,7 @@ BesiegedServer::BesiegedServer(const std::filesystem::path& folder, long descrip
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ashen-vigil-server");
   arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0", "--db", folder / "saves.db"});
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 
@@ -93,7 +94,7 @@ bool isClosed(int socket) {
 
 namespace {
 
-server::Fields ask(platform::Transport& transport, server::Request request, int* status = nullptr) {
+server::Fields ask(platform::Transport& transport, const server::Request& request, int* status = nullptr) {
   const auto answer = transport.exchange(request, Clock::now() + std::chrono::seconds{10}, {});
   if (status) *status = answer ? answer->status : 0;
   if (!answer || answer->status != 200) return {};
@@ -102,8 +103,17 @@ server::Fields ask(platform::Transport& transport, server::Request request, int*
 
 }  // namespace
 
-Player::Player(const std::string& server)
-    : transport_(platform::httpTransport(platform::WebAddress::parse(server).value())) {
+namespace {
+
+platform::WebAddress addressOf(const std::string& server) {
+  auto address = platform::WebAddress::parse(server);
+  if (!address) throw std::runtime_error("no web address: " + server);
+  return std::move(*address);
+}
+
+}  // namespace
+
+Player::Player(const std::string& server) : transport_(platform::httpTransport(addressOf(server))) {
   const server::Fields session =
       ask(*transport_, {.method = "POST", .path = std::string(server::paths::guests)});
   const auto* id = server::field<std::string>(session, "id");

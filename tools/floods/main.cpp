@@ -57,7 +57,8 @@ std::vector<std::string> certificateIn(const Folder& folder) {
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
       "-addext subjectAltName=DNS:localhost -out {} -keyout {} 2>/dev/null",
       certificate, key);
-  if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+  if (std::system(make.c_str()) != 0)  // NOLINT(bugprone-command-processor): our own command line.
+    throw std::runtime_error("openssl cannot make a certificate");
   setenv("SSL_CERT_FILE", certificate.c_str(), 1);  // The game's transport trusts it as a private authority.
   return {"--cert", certificate, "--key", key};
 }
@@ -73,7 +74,7 @@ std::string attackerAddress(int block, int n) {
 }
 
 /// A progress record of the size that a player of some months stores.
-std::string progressRecord() { return std::string(16 * 1024, 'p'); }
+std::string progressRecord() { return std::string(std::size_t{16} * 1024, 'p'); }
 
 /// Many addresses hold their sixteen idle connections each, and open again each that the server closes, while
 /// a player on an address of its own stores every quarter of a second.
@@ -186,6 +187,7 @@ void heldBodies(const Options& options) {
     bool closed = false;
   };
   std::vector<Holder> holders;
+  holders.reserve(static_cast<std::size_t>(options.bodies));
   const int addresses = (options.bodies + options.perAddress - 1) / options.perAddress;
   for (int holder = 0; holder < options.bodies; ++holder)
     holders.push_back({floods::connectFrom(attackerAddress(2, holder % addresses), server.port())});
@@ -264,11 +266,13 @@ void secureStores(const Options& options) {
     SSL_CTX_set_max_proto_version(client->ssl_context(), newest);
     return client;
   };
-  const auto session =
-      server::decode(clientOf(TLS1_3_VERSION)->Post("/v1/guests", "", "application/json")->body);
-  const std::string path = std::string(server::paths::users) + *server::field<std::string>(*session, "id");
-  const httplib::Headers headers{
-      {"Authorization", "Bearer " + *server::field<std::string>(*session, "token")}};
+  const auto signedUp = clientOf(TLS1_3_VERSION)->Post("/v1/guests", "", "application/json");
+  const auto session = server::decode(signedUp ? signedUp->body : "").value_or(server::Fields{});
+  const auto* id = server::field<std::string>(session, "id");
+  const auto* token = server::field<std::string>(session, "token");
+  if (!id || !token) throw std::runtime_error("the guest could not sign up");
+  const std::string path = std::string(server::paths::users) + *id;
+  const httplib::Headers headers{{"Authorization", "Bearer " + *token}};
   const std::string body = server::encode({{"dat", std::string(1024, 'p')}});
   const auto storeOver = [&](int newest) {
     const auto result = clientOf(newest)->Put(path, headers, body, "application/json");
@@ -301,6 +305,7 @@ void secureStores(const Options& options) {
   const auto end = Clock::now() + 5s;
   {
     std::vector<std::jthread> storing;
+    storing.reserve(clients);
     for (int client = 0; client < clients; ++client) {
       storing.emplace_back([&] {
         while (Clock::now() < end) done += storeOver(TLS1_3_VERSION) ? 1 : 0;
