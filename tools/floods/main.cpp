@@ -31,7 +31,7 @@ struct Options {
   int bodies = 1280;
   std::size_t bodySize = server::largestBody;
   int tries = 100;
-  bool tls = false;  ///< Whether the full house is served over TLS.
+  bool tls = false;  ///< Whether the full house or the held bodies are served over TLS.
 };
 
 /// A folder for the server's database, gone at the end.
@@ -169,28 +169,83 @@ void fullHouse(const Options& options) {
     fmt::print("  {} stores failed with {}\n", count, status ? std::to_string(status) : "no answer");
 }
 
+/// One connection of the held bodies, over plain http or TLS, which never waits.
+class Holder {
+ public:
+  Holder(int socket, SSL_CTX* tls) : socket_(socket), tls_(tls ? SSL_new(tls) : nullptr) {
+    if (!tls_) return;
+    SSL_set_fd(tls_, socket_);
+    SSL_set_connect_state(tls_);
+    SSL_set_mode(tls_, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  }
+  Holder(const Holder&) = delete;
+  ~Holder() {
+    if (tls_) SSL_free(tls_);
+    close(socket_);
+  }
+
+  /// Sends what it can of the rest of the message, and reads what it can of the answer.
+  void goOn(std::string_view message) {
+    if (closed) return;
+    if (sent < message.size()) {
+      const std::string_view rest = message.substr(sent);
+      const int size = static_cast<int>(std::min<std::size_t>(rest.size(), 1 << 20));
+      const long wrote =
+          tls_ ? SSL_write(tls_, rest.data(), size)
+               : send(socket_, rest.data(), static_cast<std::size_t>(size), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (wrote > 0)
+        sent += static_cast<std::size_t>(wrote);
+      else if (failed(static_cast<int>(wrote)))
+        closed = true;
+    }
+    char part[512];
+    const long got =
+        tls_ ? SSL_read(tls_, part, sizeof part) : recv(socket_, part, sizeof part, MSG_DONTWAIT);
+    if (got > 0)
+      answer.append(part, static_cast<std::size_t>(got));
+    else if (got == 0 || failed(static_cast<int>(got)))
+      closed = true;
+  }
+
+  int socket() const { return socket_; }
+
+  std::size_t sent = 0;
+  std::string answer;
+  bool closed = false;
+
+ private:
+  /// Whether the connection is over, not only waiting.
+  bool failed(int result) const {
+    if (!tls_) return errno != EAGAIN;
+    const int why = SSL_get_error(tls_, result);
+    return why != SSL_ERROR_WANT_READ && why != SSL_ERROR_WANT_WRITE;
+  }
+
+  int socket_;
+  SSL* tls_;
+};
+
 /// Many connections each send all of a body but its last byte, and hold it until the server closes them.
 void heldBodies(const Options& options) {
   const Folder folder;
-  const floods::BesiegedServer server(folder.path(), options.descriptors);
-  floods::Player player(server.address());
+  const floods::BesiegedServer server(folder.path(), options.descriptors,
+                                      options.tls ? certificateIn(folder) : std::vector<std::string>{});
+  floods::Player player(gameAddressOf(server, options.tls));
   const auto before = server.memory();
+  const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls(
+      options.tls ? SSL_CTX_new(TLS_client_method()) : nullptr, SSL_CTX_free);
 
   const std::string message = fmt::format(
       "PUT /v1/documents/users/someone HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
       "Content-Length: {}\r\n\r\n{}",
       options.bodySize, std::string(options.bodySize - 1, 'x'));
-  struct Holder {
-    int socket;
-    std::size_t sent = 0;
-    std::string answer;
-    bool closed = false;
-  };
-  std::vector<Holder> holders;
+  std::vector<std::unique_ptr<Holder>> holders;
   holders.reserve(static_cast<std::size_t>(options.bodies));
   const int addresses = (options.bodies + options.perAddress - 1) / options.perAddress;
-  for (int holder = 0; holder < options.bodies; ++holder)
-    holders.push_back({floods::connectFrom(attackerAddress(2, holder % addresses), server.port())});
+  for (int holder = 0; holder < options.bodies; ++holder) {
+    holders.push_back(std::make_unique<Holder>(
+        floods::connectFrom(attackerAddress(2, holder % addresses), server.port()), tls.get()));
+  }
 
   const auto began = Clock::now();
   std::future<floods::Player::Store> store;
@@ -199,24 +254,14 @@ void heldBodies(const Options& options) {
   // The server closes what is incomplete at ten seconds: until then, all is held.
   while (Clock::now() - began < 9500ms) {
     for (std::size_t i = 0; i < holders.size(); ++i) {
-      const bool sending = !holders[i].closed && holders[i].sent < message.size();
-      watched[i] = {holders[i].closed ? -1 : holders[i].socket,
+      const Holder& holder = *holders[i];
+      const bool sending = !holder.closed && holder.sent < message.size();
+      watched[i] = {holder.closed ? -1 : holder.socket(),
                     static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
     }
     poll(watched.data(), watched.size(), 50);
     for (std::size_t i = 0; i < holders.size(); ++i) {
-      Holder& holder = holders[i];
-      if (watched[i].revents & POLLOUT) {
-        const ssize_t sent = send(holder.socket, message.data() + holder.sent, message.size() - holder.sent,
-                                  MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent > 0) holder.sent += static_cast<std::size_t>(sent);
-      }
-      if (watched[i].revents & (POLLIN | POLLHUP | POLLERR)) {
-        char part[512];
-        const ssize_t got = recv(holder.socket, part, sizeof part, MSG_DONTWAIT);
-        if (got > 0) holder.answer.append(part, static_cast<std::size_t>(got));
-        if (got == 0 || (got < 0 && errno != EAGAIN)) holder.closed = true;
-      }
+      if (watched[i].revents) holders[i]->goOn(message);
     }
     const auto now = server.memory();
     most.resident = std::max(most.resident, now.resident);
@@ -227,21 +272,20 @@ void heldBodies(const Options& options) {
   const auto stored = store.get();
 
   int held = 0, refused = 0, answered = 0, shed = 0, sending = 0;
-  for (const Holder& holder : holders) {
-    if (holder.answer.starts_with("HTTP/1.1 503"))
+  for (const auto& holder : holders) {
+    if (holder->answer.starts_with("HTTP/1.1 503"))
       ++refused;
-    else if (!holder.answer.empty())
+    else if (!holder->answer.empty())
       ++answered;
-    else if (holder.closed)
+    else if (holder->closed)
       ++shed;
-    else if (holder.sent == message.size())
+    else if (holder->sent == message.size())
       ++held;
     else
       ++sending;
-    close(holder.socket);
   }
-  fmt::print("Held bodies: {} connections from {} addresses, each sending {} KB but its last byte.\n",
-             options.bodies, addresses, options.bodySize / 1024);
+  fmt::print("Held bodies: {} connections from {} addresses, each sending {} KB but its last byte{}.\n",
+             options.bodies, addresses, options.bodySize / 1024, options.tls ? ", over TLS" : "");
   fmt::print(
       "  At 9.5 s, {} held all their body but a byte, {} were refused with 503, {} had other answers,\n"
       "  {} were closed without an answer, {} were still sending.\n",
@@ -330,7 +374,7 @@ int main(int argc, char** argv) try {
   arguments.add_option("--stores", options.stores, "The player's stores in the full house");
   arguments.add_option("--bodies", options.bodies, "Connections that hold a body");
   arguments.add_option("--tries", options.tries, "Stores of each TLS version");
-  arguments.add_flag("--tls", options.tls, "Serve the full house over TLS");
+  arguments.add_flag("--tls", options.tls, "Serve the full house or the held bodies over TLS");
   CLI11_PARSE(arguments, argc, argv);
   if (name != "full-house" && !arguments.count("--descriptors")) options.descriptors = 20000;
 
