@@ -14,7 +14,8 @@ namespace server {
 ///
 /// Connections wait on a few network threads while they arrive; only a request that has come whole, head and
 /// body, takes one of the workers that run the handler. So a client that sends slowly holds a socket and no
-/// worker, and only until its deadline.
+/// worker, and only until its deadline. Costly requests have workers of their own, so that the others never
+/// wait behind them, however many are queued.
 class HttpServer {
  public:
   using Handler = std::function<Response(const Request&)>;
@@ -27,6 +28,10 @@ class HttpServer {
     std::chrono::milliseconds deadline = std::chrono::seconds{10};
     /// Open connections from one address (an IPv6 /64 counts as one); more are closed at once.
     int connectionsPerAddress = 16;
+    /// Which requests are costly (those that hash a password, say): they queue for `costlyWorkers` of their
+    /// own.
+    std::function<bool(const Request&)> isCostly;
+    int costlyWorkers = 4;
   };
 
   /// Throws if it cannot listen.
