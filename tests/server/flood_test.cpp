@@ -172,4 +172,31 @@ TEST(ManyAddresses, NewAccountsAndWrongSignInsFromFortyAddressesHoldNoSaveForASe
   EXPECT_LT(slowest, 1s);
 }
 
+TEST(ManyAddresses, EightDevicesOfAHouseholdSignInAtOnceWhileEightGuessesAtOnceAreHeldToFive) {
+  const support::TemporaryFolder folder;
+  const support::ServerProcess server({"--db", folder / "saves.db"});
+  const std::string email = "household@example.org";
+  ASSERT_EQ(Caller(server.address(), "127.0.2.1")
+                .send("POST", std::string(paths::accounts), credential(email, "the right one"))
+                .first,
+            200);
+  const auto atOnce = [&](const std::string& from, const std::string& password) {
+    Tally tally;
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < 8; ++device) {
+      devices.emplace_back([&] {
+        const auto [status, took] =
+            Caller(server.address(), from)
+                .send("POST", std::string(paths::session), credential(email, password));
+        tally.add(status, took);
+      });
+    }
+    devices.clear();
+    return tally.statuses;
+  };
+  EXPECT_EQ(atOnce("127.0.2.2", "the right one"), (std::map<int, int>{{200, 8}}));
+  EXPECT_EQ(atOnce("127.0.2.3", "a wrong one"), (std::map<int, int>{{401, 5}, {429, 3}}));
+  EXPECT_EQ(atOnce("127.0.2.2", "the right one"), (std::map<int, int>{{200, 8}}));
+}
+
 }  // namespace server
