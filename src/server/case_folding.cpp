@@ -3,8 +3,9 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
+#include <unicode/ustring.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace server {
@@ -21,16 +22,21 @@ const icu::Normalizer2& folding() {
   return *normalizer;
 }
 
-/// Calls `visit` with each character of `text`, while it gives true; false at once if `text` is not UTF-8.
-template <class Visit>
-bool eachCharacter(std::string_view text, Visit visit) {
-  const auto length = static_cast<std::int32_t>(text.size());
-  for (std::int32_t index = 0; index < length;) {
-    UChar32 character = 0;
-    U8_NEXT(text.data(), index, length, character);
-    if (character < 0 || !visit(character)) return false;
-  }
-  return true;
+/// The text in UTF-16, or none if it is not UTF-8.
+std::optional<icu::UnicodeString> decoded(std::string_view text) {
+  if (text.size() > INT32_MAX) return std::nullopt;
+  const char* const bytes = text.data();  // NOLINT(bugprone-suspicious-stringview-data-usage): with its size
+  const auto size = static_cast<std::int32_t>(text.size());
+  std::int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strFromUTF8(nullptr, 0, &length, bytes, size, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
+  icu::UnicodeString result;
+  status = U_ZERO_ERROR;
+  u_strFromUTF8(result.getBuffer(length), length, &length, bytes, size, &status);
+  result.releaseBuffer(U_SUCCESS(status) ? length : 0);
+  if (U_FAILURE(status)) return std::nullopt;
+  return result;
 }
 
 bool isInvisible(UChar32 character) {
@@ -49,11 +55,10 @@ bool isInvisible(UChar32 character) {
 }  // namespace
 
 std::string foldCase(std::string_view text) {
-  if (!eachCharacter(text, [](UChar32) { return true; }) || text.size() > INT32_MAX) return std::string(text);
+  const std::optional<icu::UnicodeString> letters = decoded(text);
+  if (!letters) return std::string(text);
   UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString folded = folding().normalize(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size()))),
-      status);
+  const icu::UnicodeString folded = folding().normalize(*letters, status);
   if (U_FAILURE(status)) throw std::runtime_error("an email cannot be folded");
   std::string result;
   folded.toUTF8String(result);
@@ -61,8 +66,12 @@ std::string foldCase(std::string_view text) {
 }
 
 bool isVisible(std::string_view text) {
-  return text.size() <= INT32_MAX &&
-         eachCharacter(text, [](UChar32 character) { return !isInvisible(character); });
+  const std::optional<icu::UnicodeString> letters = decoded(text);
+  if (!letters) return false;
+  for (std::int32_t index = 0; index < letters->length(); index = letters->moveIndex32(index, 1)) {
+    if (isInvisible(letters->char32At(index))) return false;
+  }
+  return true;
 }
 
 std::string foldingVersion() {

@@ -51,6 +51,7 @@ class Caller {
   int exchange(std::string_view request) {
     body_.clear();
     const platform::Descriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
+    if (socket.number() < 0) return 0;
     sockaddr_in source{.sin_family = AF_INET};
     inet_pton(AF_INET, from_.c_str(), &source.sin_addr);
     const timeval patience{.tv_sec = 10};
