@@ -29,7 +29,7 @@ class HttpServer {
     /// Open connections from one address (an IPv6 /64 counts as one); more are closed at once.
     int connectionsPerAddress = 16;
     /// Which requests are costly (those that hash a password, say): they queue for `costlyWorkers` of their
-    /// own.
+    /// own, best as many as can be costly at once.
     std::function<bool(const Request&)> isCostly;
     int costlyWorkers = 4;
   };
