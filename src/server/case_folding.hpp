@@ -5,10 +5,17 @@
 
 namespace server {
 
-/// The text with its capitals made small, as Unicode's simple case folding does, so that two spellings of one
-/// email that differ only in case are one: "Ü@example.org" is "ü@example.org". It covers the scripts that
-/// addresses are written in, Latin, Greek, Cyrillic, Armenian and Georgian, and the fullwidth forms; other
-/// letters stay as they are, and so does anything that is not UTF-8.
+/// The email as accounts are found by it, so that all the ways of typing one address are one: Unicode's full
+/// case folding and its compatibility normalisation, as its NFKC_Casefold does. "Straße@Example.org" is
+/// "strasse@example.org", a composed "é" is an "e" with a combining accent, a fullwidth "Ａ" is an "a", and
+/// what cannot be seen is dropped. Text that is not UTF-8 stays as it is.
 std::string foldCase(std::string_view text);
+
+/// Whether it is UTF-8 that holds nothing which cannot be seen: no control, no format character (such as a
+/// zero-width space or joiner), no space of any width, no other character that is ignored when shown.
+bool isVisible(std::string_view text);
+
+/// The version of Unicode that `foldCase` follows, such as "15.0".
+std::string foldingVersion();
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -29,7 +30,7 @@ namespace http = beast::http;
 using Tcp = asio::ip::tcp;
 using Failure = boost::system::error_code;
 
-/// Handlers wait for the database and for a turn to hash a password, so they need more threads than cores.
+/// Handlers wait for the database, so they need more threads than cores.
 constexpr std::size_t workerCount = 32;
 /// Waiting connections cost the network threads nearly nothing.
 constexpr int networkThreadCount = 2;
@@ -83,7 +84,8 @@ struct Core {
       : admission({options.connectionsPerAddress, connectionsInAll(options), options.bodyBudget}),
         options(options),
         handler(std::move(handler)),
-        tls(tlsOf(options)) {}
+        tls(tlsOf(options)),
+        costlyWorkers(static_cast<std::size_t>(std::max(options.costlyWorkers, 1))) {}
 
   Response answer(const Request& request) const try {
     return handler(request);
@@ -98,6 +100,17 @@ struct Core {
   std::optional<asio::ssl::context> tls;
   asio::io_context network{networkThreadCount};
   asio::thread_pool workers{workerCount};
+  asio::thread_pool costlyWorkers;
+
+  /// The workers that answer `request`.
+  asio::thread_pool& laneOf(const Request& request) {
+    return options.isCostly && options.isCostly(request) ? costlyWorkers : workers;
+  }
+
+  void join() {
+    workers.join();
+    costlyWorkers.join();
+  }
 };
 
 Request requestOf(http::request<http::string_body>&& in, std::string address) {
@@ -109,7 +122,8 @@ Request requestOf(http::request<http::string_body>&& in, std::string address) {
           authorization.starts_with(bearer) ? authorization.substr(bearer.size()) : "",
           std::move(in.body()),
           std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
-          std::move(address)};
+          std::move(address),
+          std::chrono::steady_clock::now()};
 }
 
 /// A failure of the request's own making, which is answered; any other just closes the connection.
@@ -183,10 +197,11 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
   void onBody(Failure failure) {
     if (failure) return refuseOrClose(failure);
     if (!ticket_.advance(Progress::whole)) return;
-    asio::post(core_.workers,
-               [self = this->shared_from_this(), request = requestOf(parser_.release(), address_)]() mutable {
-                 self->answer(std::move(request));
-               });
+    Request request = requestOf(parser_.release(), address_);
+    asio::thread_pool& lane = core_.laneOf(request);
+    asio::post(lane, [self = this->shared_from_this(), request = std::move(request)]() mutable {
+      self->answer(std::move(request));
+    });
   }
 
   /// On a worker: has the handler answer, and a network thread send the answer.
@@ -331,7 +346,7 @@ HttpServer::~HttpServer() {
     state_->acceptor.close();
     state_->pause.cancel();
   });
-  state_->workers.join();
+  state_->join();
   state_->network.stop();
   state_->threads.clear();
 }

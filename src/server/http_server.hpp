@@ -15,7 +15,8 @@ namespace server {
 /// Connections wait on a few network threads while they arrive; only a request that has come whole, head and
 /// body, takes one of the workers that run the handler. So a client that sends slowly holds a socket and no
 /// worker, and only until its deadline. What the connections hold in all, sockets and the memory of bodies,
-/// is bounded, and shared out between addresses (see `Admission`).
+/// is bounded, and shared out between addresses (see `Admission`). Costly requests have workers of their own,
+/// so that the others never wait behind them, however many are queued.
 class HttpServer {
  public:
   using Handler = std::function<Response(const Request&)>;
@@ -35,6 +36,10 @@ class HttpServer {
     /// lengths tell it. Beyond it, bodies of the addresses that hold most are cut off for others, or the new
     /// request is refused.
     std::size_t bodyBudget = std::size_t{64} << 20;
+    /// Which requests are costly (those that hash a password, say): they queue for `costlyWorkers` of their
+    /// own, best as many as can be costly at once.
+    std::function<bool(const Request&)> isCostly;
+    int costlyWorkers = 4;
   };
 
   /// Throws if it cannot listen.

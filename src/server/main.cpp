@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <sys/resource.h>
 #include <CLI/CLI.hpp>
@@ -30,6 +31,18 @@ void takeAllDescriptors() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+/// Each password hash maps 64 MB and unmaps it after, and while it does, no other thread can change the
+/// process's maps. Were the heaps of the threads grown a page at a time, and given back and taken again as
+/// connections come and go, the network threads would wait behind every hash, and new connections with them:
+/// a flood of sign-ups held a store for seconds. So each heap is made whole at once, keeps what it has taken,
+/// and holds the bodies too.
+void keepHeaps() {
+  constexpr int heapBytes = 64 << 20, keptBytes = 256 << 20, largestFromHeaps = 4 << 20;
+  mallopt(M_TOP_PAD, heapBytes);
+  mallopt(M_TRIM_THRESHOLD, keptBytes);
+  mallopt(M_MMAP_THRESHOLD, largestFromHeaps);
+}
+
 /// Serves until the process is told to end.
 void serve(const server::HttpServer::Options& options, server::Service& service) {
   sigset_t endings;
@@ -49,7 +62,7 @@ void serve(const server::HttpServer::Options& options, server::Service& service)
 }  // namespace
 
 int main(int argc, char** argv) try {
-  server::HttpServer::Options options{.port = 8080};
+  server::HttpServer::Options options{.port = 8080, .isCostly = server::Service::hashes};
   std::filesystem::path database;
   server::Fields announced;
 
@@ -76,6 +89,7 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   takeAllDescriptors();
+  keepHeaps();
   server::Service service(database);
   service.announce(announced);
   serve(options, service);

@@ -32,6 +32,9 @@ struct Request {
   std::chrono::sys_seconds time{};  ///< When it came, by the clock of whoever runs the service.
   /// Whom it came from, as the limits count them; empty for the device's own requests, which are not limited.
   std::string address;
+  /// When the server had the whole of it, so that it can tell one whose client has given up waiting; unset
+  /// for the device's own requests, which never wait for a server.
+  std::chrono::steady_clock::time_point received{};
 };
 
 struct Response {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -34,9 +35,41 @@ std::string tokenDigest(std::string_view token) {
   return hexadecimal(digest);
 }
 
-std::string PasswordHasher::hash(std::string_view password) {
+/// One of the hashes that run at once, if it comes by the deadline; one whose deadline has passed takes none.
+class PasswordHasher::Turn {
+ public:
+  Turn(PasswordHasher& hasher, Deadline deadline) : hasher_(hasher) {
+    std::unique_lock lock(hasher_.mutex_);
+    const auto isFree = [&] { return hasher_.hashing_ < atOnce; };
+    if (deadline == Deadline::max()) {
+      hasher_.freed_.wait(lock, isFree);
+    } else if (Deadline::clock::now() >= deadline || !hasher_.freed_.wait_until(lock, deadline, isFree)) {
+      return;
+    }
+    ++hasher_.hashing_;
+    ++hasher_.count_;
+    taken_ = true;
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+  ~Turn() {
+    if (!taken_) return;
+    const std::scoped_lock lock(hasher_.mutex_);
+    --hasher_.hashing_;
+    hasher_.freed_.notify_one();
+  }
+
+  explicit operator bool() const { return taken_; }
+
+ private:
+  PasswordHasher& hasher_;
+  bool taken_ = false;
+};
+
+std::optional<std::string> PasswordHasher::hash(std::string_view password, Deadline deadline) {
   startSodium();
-  const auto turn = takeTurn();
+  const Turn turn(*this, deadline);
+  if (!turn) return std::nullopt;
   std::array<char, crypto_pwhash_STRBYTES> text{};
   if (crypto_pwhash_str_alg(text.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                             crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -45,9 +78,11 @@ std::string PasswordHasher::hash(std::string_view password) {
   return text.data();
 }
 
-bool PasswordHasher::matches(std::string_view password, const std::string& hash) {
+std::optional<bool> PasswordHasher::matches(std::string_view password, const std::string& hash,
+                                            Deadline deadline) {
   startSodium();
-  const auto turn = takeTurn();
+  const Turn turn(*this, deadline);
+  if (!turn) return std::nullopt;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -10,13 +10,17 @@ constexpr std::size_t tokenBytes = 32;
 constexpr std::size_t longestEmail = 254;
 constexpr std::size_t longestPassword = 1024;
 /// After that many wrong passwords in a row from one address, an account takes no more from there until the
-/// pause has passed. Guesses from elsewhere, and the owner's, are counted apart.
+/// pause has passed. Guesses from elsewhere, and the owner's, are counted apart, and so are right passwords.
 constexpr std::int64_t mostAttempts = 5;
 constexpr std::chrono::seconds attemptPause = std::chrono::minutes{5};
-/// Each new account costs a row, and one with an email a hash too: one address makes only so many.
+/// Each new account costs a row, and one with an email a hash too: one address makes only so many. A link of
+/// an email to a guest is counted with them, since it costs the same hash.
 constexpr Allowance newAccounts{10, std::chrono::minutes{6}};
 /// And each sign-in checks a hash: one address tries only so many, whatever the accounts.
 constexpr Allowance signIns{30, std::chrono::seconds{10}};
+/// The game gives a request ten seconds in all: one that has waited so long here has been given up, and is
+/// refused rather than hashed.
+constexpr std::chrono::seconds patience{10};
 
 constexpr const char* schema[] = {
     "PRAGMA journal_mode = WAL",
@@ -36,6 +40,8 @@ constexpr const char* schema[] = {
     R"(CREATE TABLE IF NOT EXISTS documents (
          user TEXT PRIMARY KEY REFERENCES users ON DELETE CASCADE, dat TEXT NOT NULL))",
     "CREATE TABLE IF NOT EXISTS remote_settings (name TEXT PRIMARY KEY, value NOT NULL)",
+    // What folded the emails of `users`: the version of Unicode.
+    "CREATE TABLE IF NOT EXISTS email_folding (unicode TEXT NOT NULL)",
 };
 
 /// Ends a request, and rolls back whatever it has changed.
@@ -60,22 +66,55 @@ Fields done() { return {{"done", 1}}; }
 
 }  // namespace
 
+/// Counts a check as under way, from its start under `mutex_` until it ends, however it ends; its end wakes
+/// those that wait for it.
+class Service::Claim {
+ public:
+  Claim(Service& service, std::unique_lock<std::mutex>& lock,
+        std::map<std::string, int, std::less<>>& underway, std::string key)
+      : service_(service), lock_(lock), underway_(underway), key_(std::move(key)) {
+    ++underway_[key_];
+  }
+  Claim(const Claim&) = delete;
+  Claim& operator=(const Claim&) = delete;
+  ~Claim() {
+    if (!lock_.owns_lock()) lock_.lock();
+    if (--underway_[key_] == 0) underway_.erase(key_);
+    service_.settled_.notify_all();
+  }
+
+ private:
+  Service& service_;
+  std::unique_lock<std::mutex>& lock_;
+  std::map<std::string, int, std::less<>>& underway_;
+  std::string key_;
+};
+
 Service::Service(const std::filesystem::path& file)
     : database_(file), accountsMade_(newAccounts), signInsTried_(signIns) {
   for (const char* statement : schema) database_.run(statement);
   foldStoredEmails();
 }
 
-/// Files from before were searched with ASCII letters folded alone, and keep emails as they were given.
+/// Accounts are found by their emails folded, and each file says what folded them. Files from before folded
+/// ASCII letters alone, or the letters of a table of our own: their emails, which are kept as they were
+/// given, are folded anew, and so they are when a newer Unicode folds more.
 void Service::foldStoredEmails() {
   if (database_.run("SELECT 1 FROM pragma_table_info('users') WHERE name = 'folded_email'").empty())
     database_.run("ALTER TABLE users ADD COLUMN folded_email TEXT");
-  database_.transaction([&] {
-    for (const sql::Row& row :
-         database_.run("SELECT id, email FROM users WHERE email IS NOT NULL AND folded_email IS NULL")) {
-      database_.run("UPDATE users SET folded_email = ? WHERE id = ?", {foldCase(text(row[1])), row[0]});
-    }
-  });
+  const std::string unicode = foldingVersion();
+  if (database_.run("SELECT 1 FROM email_folding WHERE unicode = ?", {unicode}).empty()) {
+    database_.transaction([&] {
+      for (const sql::Row& row :
+           database_.run("SELECT id, email, ifnull(folded_email, '') FROM users WHERE email IS NOT NULL")) {
+        const std::string folded = foldCase(text(row[1]));
+        if (folded != text(row[2]))
+          database_.run("UPDATE users SET folded_email = ? WHERE id = ?", {folded, row[0]});
+      }
+      database_.run("DELETE FROM email_folding");
+      database_.run("INSERT INTO email_folding (unicode) VALUES (?)", {unicode});
+    });
+  }
   // Not unique: two old accounts may have emails that only the new folding makes one. Each keeps its own.
   database_.run("CREATE INDEX IF NOT EXISTS users_by_folded_email ON users (folded_email)");
 }
@@ -83,9 +122,33 @@ void Service::foldStoredEmails() {
 template <class Work>
 auto Service::atomically(Work work) {
   const std::scoped_lock lock(mutex_);
+  return inTransaction(work);
+}
+
+template <class Work>
+auto Service::inTransaction(Work work) {
   decltype(work()) result;
   database_.transaction([&] { result = work(); });
   return result;
+}
+
+template <class Condition>
+void Service::waitUntil(std::unique_lock<std::mutex>& lock, Deadline deadline, Condition mayStart) {
+  while (!mayStart()) {
+    if (deadline == Deadline::max()) {
+      settled_.wait(lock);
+    } else {
+      require(Deadline::clock::now() < deadline, ErrorCode::tooManyRequests);
+      settled_.wait_until(lock, deadline);
+    }
+  }
+}
+
+/// A request whose client has given up is refused: it is as if the server had too many.
+std::string Service::hashed(std::string_view password, Deadline deadline) {
+  std::optional<std::string> hash = hasher_.hash(password, deadline);
+  if (!hash) throw Refused{ErrorCode::tooManyRequests};
+  return std::move(*hash);
 }
 
 Response Service::handle(const Request& request) try {
@@ -94,6 +157,21 @@ Response Service::handle(const Request& request) try {
 } catch (const Refused& refused) {
   return refusal(refused.code);
 }
+
+bool Service::hashes(const Request& request) {
+  const std::string_view path = request.path;
+  return (request.method == "POST" && (path == paths::accounts || path == paths::session)) ||
+         (request.method == "PUT" && path == paths::credential);
+}
+
+namespace {
+
+PasswordHasher::Deadline deadlineOf(const Request& request) {
+  return request.received == PasswordHasher::Deadline{} ? PasswordHasher::Deadline::max()
+                                                        : request.received + patience;
+}
+
+}  // namespace
 
 void Service::announce(const Fields& settings) {
   const std::scoped_lock lock(mutex_);
@@ -137,7 +215,7 @@ Fields Service::createGuest(const Request& request) {
 Fields Service::createAccount(const Request& request) {
   const Credential credential = newCredentialOf(request);
   allow(accountsMade_, request);
-  const std::string hash = hasher_.hash(credential.password);
+  const std::string hash = hashed(credential.password, deadlineOf(request));
   return atomically([&] {
     require(!isTaken(credential.email), ErrorCode::emailAlreadyInUse);
     const std::string id = randomText(idBytes);
@@ -147,23 +225,69 @@ Fields Service::createAccount(const Request& request) {
   });
 }
 
+/// The wrong passwords from an address and its sign-ins being checked count together, so that guesses sent at
+/// once are held to the limit as well as those sent in turn. A sign-in that finds the limit reached by those
+/// being checked waits to see how they end, and a right password counts for nothing: a household whose
+/// devices all sign in at once is let in.
 Fields Service::signIn(const Request& request) {
   const Credential credential = credentialOf(request);
   allow(signInsTried_, request);
-  const sql::Row user = atomically([&] { return countAttempt(credential.email, request); });
-  require(hasher_.matches(credential.password, text(user[1])), ErrorCode::wrongPassword);
-  return atomically([&] {
+  const Deadline deadline = deadlineOf(request);
+  std::unique_lock lock(mutex_);
+  sql::Row user;
+  std::string attempt;
+  waitUntil(lock, deadline, [&] {
+    const std::int64_t wrong = inTransaction([&] {
+      user = findUser(credential.email);
+      return wrongAttempts(user[0], request);
+    });
+    require(wrong < mostAttempts, ErrorCode::tooManyRequests);
+    attempt = text(user[0]) + ' ' + request.address;
+    const auto underway = signInsUnderway_.find(attempt);
+    return wrong + (underway == signInsUnderway_.end() ? 0 : underway->second) < mostAttempts;
+  });
+  const Claim claim(*this, lock, signInsUnderway_, attempt);
+  lock.unlock();
+  const std::optional<bool> right = hasher_.matches(credential.password, text(user[1]), deadline);
+  lock.lock();
+  if (!right) throw Refused{ErrorCode::tooManyRequests};
+  const std::int64_t now = request.time.time_since_epoch().count();
+  if (!*right) {
+    // The user may have gone meanwhile, and its attempts with it.
+    inTransaction([&] {
+      return database_.run(
+          "INSERT INTO sign_in_attempts (user, address, attempts, last_attempt) "
+          "SELECT id, ?, 1, ? FROM users WHERE id = ? "
+          "ON CONFLICT DO UPDATE SET attempts = attempts + 1, last_attempt = excluded.last_attempt",
+          {request.address, now, user[0]});
+    });
+    throw Refused{ErrorCode::wrongPassword};
+  }
+  return inTransaction([&] {
     require(!database_.run("SELECT 1 FROM users WHERE id = ?", {user[0]}).empty(), ErrorCode::userNotFound);
     database_.run("DELETE FROM sign_in_attempts WHERE user = ? AND address = ?", {user[0], request.address});
     return startSession(text(user[0]));
   });
 }
 
+/// A link that is bound to fail is refused before it is hashed: a stranger's, a linked account's, one of an
+/// email that is taken, and one of a guest that another link is giving an email, which waits to see how that
+/// ends.
 Fields Service::link(const Request& request) {
   const Credential credential = newCredentialOf(request);
-  atomically([&] { return linkableGuest(request, credential.email); });  // No hash for a stranger.
-  const std::string hash = hasher_.hash(credential.password);
-  return atomically([&] {
+  allow(accountsMade_, request);
+  const Deadline deadline = deadlineOf(request);
+  std::unique_lock lock(mutex_);
+  std::string guest;
+  waitUntil(lock, deadline, [&] {
+    guest = inTransaction([&] { return linkableGuest(request, credential.email); });
+    return !linksUnderway_.contains(guest);
+  });
+  const Claim claim(*this, lock, linksUnderway_, guest);
+  lock.unlock();
+  const std::string hash = hashed(credential.password, deadline);
+  lock.lock();
+  return inTransaction([&] {
     const std::string id = linkableGuest(request, credential.email);
     database_.run("UPDATE users SET email = ?, password_hash = ?, folded_email = ? WHERE id = ?",
                   {credential.email, hash, foldCase(credential.email), id});
@@ -229,8 +353,11 @@ Service::Credential Service::credentialOf(const Request& request) {
   return credential;
 }
 
+/// An email that holds what cannot be seen is refused, so that nobody makes an account that looks like
+/// another's. Signing in takes it, for the accounts made before.
 Service::Credential Service::newCredentialOf(const Request& request) {
   Credential credential = credentialOf(request);
+  require(isVisible(credential.email), ErrorCode::invalidEmail);
   require(isLongEnough(credential.password), ErrorCode::weakPassword);
   return credential;
 }
@@ -266,25 +393,25 @@ void Service::allow(AllowanceLedger& ledger, const Request& request) {
   require(ledger.take(request.address, request.time), ErrorCode::tooManyRequests);
 }
 
-/// Gives the user's id and hash. An attempt counts before it is checked, so guesses sent at once all count.
-sql::Row Service::countAttempt(const std::string& email, const Request& request) {
-  // Of two old accounts that folding makes one, the email spelt as it was stored finds its own.
+/// Gives the user's id and hash.
+sql::Row Service::findUser(const std::string& email) {
+  // Of two old accounts that folding makes one, the email spelt as it was stored finds its own, and otherwise
+  // the older.
   auto users = database_.run(
-      "SELECT id, password_hash FROM users WHERE folded_email = ? ORDER BY email = ? DESC LIMIT 1",
+      "SELECT id, password_hash FROM users WHERE folded_email = ? ORDER BY email = ? DESC, rowid LIMIT 1",
       {foldCase(email), email});
   require(!users.empty(), ErrorCode::userNotFound);
-  const sql::Value& id = users[0][0];
+  return std::move(users[0]);
+}
+
+/// The wrong passwords in a row for the user from the request's address, forgotten once the pause has passed.
+std::int64_t Service::wrongAttempts(const sql::Value& user, const Request& request) {
   const std::int64_t now = request.time.time_since_epoch().count();
   database_.run("DELETE FROM sign_in_attempts WHERE user = ? AND abs(? - last_attempt) >= ?",
-                {id, now, attemptPause.count()});
-  database_.run("INSERT INTO sign_in_attempts (user, address) VALUES (?, ?) ON CONFLICT DO NOTHING",
-                {id, request.address});
-  const auto counted = database_.run(
-      "UPDATE sign_in_attempts SET attempts = attempts + 1, last_attempt = ? "
-      "WHERE user = ? AND address = ? AND attempts < ? RETURNING 1",
-      {now, id, request.address, mostAttempts});
-  require(!counted.empty(), ErrorCode::tooManyRequests);
-  return std::move(users[0]);
+                {user, now, attemptPause.count()});
+  const auto rows = database_.run("SELECT attempts FROM sign_in_attempts WHERE user = ? AND address = ?",
+                                  {user, request.address});
+  return rows.empty() ? 0 : std::get<std::int64_t>(rows[0][0]);
 }
 
 Fields Service::startSession(const std::string& id) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "server/limits.hpp"
@@ -21,7 +23,16 @@ class Service {
   /// Sets remote settings, which are kept until they are set again.
   void announce(const Fields& settings);
 
+  /// Whether answering it hashes a password: a sign-up, a sign-in or a link. Those take long, and a server
+  /// answers them apart from the rest.
+  static bool hashes(const Request& request);
+  /// How many passwords it has hashed or checked.
+  std::size_t hashCount() const { return hasher_.count(); }
+
  private:
+  using Deadline = PasswordHasher::Deadline;
+  class Claim;
+
   struct Credential {
     std::string email, password;
   };
@@ -48,16 +59,30 @@ class Service {
   /// Runs `work` alone and in one transaction. The functions below are for use inside it.
   template <class Work>
   auto atomically(Work work);
+  /// Runs `work` in one transaction, with `mutex_` already held.
+  template <class Work>
+  auto inTransaction(Work work);
+  /// Waits, holding `lock` between the tries, until `mayStart` gives true; refuses the request at its
+  /// deadline.
+  template <class Condition>
+  void waitUntil(std::unique_lock<std::mutex>& lock, Deadline deadline, Condition mayStart);
+  std::string hashed(std::string_view password, Deadline deadline);
+
   std::string authenticate(const Request& request);
   std::string documentOwner(const Request& request);
   std::string linkableGuest(const Request& request, const std::string& email);
   bool isTaken(const std::string& email);
-  sql::Row countAttempt(const std::string& email, const Request& request);
+  sql::Row findUser(const std::string& email);
+  std::int64_t wrongAttempts(const sql::Value& user, const Request& request);
   Fields startSession(const std::string& id);
 
   std::mutex mutex_;
   sql::Database database_;
   PasswordHasher hasher_;
+  /// The checks of passwords under way that others wait for, by what they are of: sign-ins by account and
+  /// address, links by guest. Under `mutex_`, which `settled_` goes with.
+  std::map<std::string, int, std::less<>> signInsUnderway_, linksUnderway_;
+  std::condition_variable settled_;
   std::mutex ledgerMutex_;
   AllowanceLedger accountsMade_, signInsTried_;  ///< By address.
 };

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/storage/files.hpp"
@@ -339,6 +340,41 @@ TEST(HttpServer, AnAnswerOverTLS13IsNotHeldBackForTheClientsAcknowledgement) {
   RecordProperty(
       "medianMs",
       static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took[took.size() / 2]).count()));
+}
+
+TEST(HttpServer, CostlyRequestsQueueForWorkersOfTheirOwnAndHandlersLearnWhenEachCameWhole) {
+  std::atomic<int> costly = 0, mostAtOnce = 0;
+  const HttpServer http(
+      {.isCostly = [](const Request& request) { return request.path == "/costly"; }, .costlyWorkers = 2},
+      [&](const Request& request) {
+        if (request.path == "/costly") {
+          const int atOnce = ++costly;
+          for (int most = mostAtOnce; most < atOnce && !mostAtOnce.compare_exchange_weak(most, atOnce);) {
+          }
+          std::this_thread::sleep_for(300ms);
+          --costly;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const bool received = request.received > now - 5s && request.received <= now;
+        return Response{200, received ? "received" : "not received"};
+      });
+  std::vector<std::jthread> queued;
+  for (int request = 0; request < 8; ++request) {
+    queued.emplace_back([&] {
+      const auto result = httplib::Client(http.address()).Post("/costly");
+      ASSERT_TRUE(result) << to_string(result.error());
+      EXPECT_EQ(result->body, "received");
+    });
+  }
+  std::this_thread::sleep_for(100ms);
+  const auto asked = Clock::now();
+  const auto quick = httplib::Client(http.address()).Get("/quick");
+  const auto waited = Clock::now() - asked;
+  ASSERT_TRUE(quick) << to_string(quick.error());
+  EXPECT_EQ(quick->body, "received");
+  EXPECT_LT(waited, 200ms);
+  queued.clear();
+  EXPECT_EQ(mostAtOnce, 2);
 }
 
 }  // namespace server

@@ -130,6 +130,71 @@ TEST_F(Served, GuessingPausesTheGuesserEvenWhenTheGuessesComeAtOnceButNotTheOwne
   }
 }
 
+TEST_F(Served, RightPasswordsSentAtOnceAllSignInEvenAfterWrongOnes) {
+  const auto signIn = [&](const std::string& password) {
+    return service.handle({"POST", "/v1/session", "", credential("ada@example.org", password),
+                           std::chrono::sys_seconds{}, "127.0.0.2"});
+  };
+  // A household's devices, started together after someone mistyped twice.
+  for (int guess = 0; guess < 2; ++guess) ASSERT_EQ(signIn("mistyped").status, 401);
+  std::vector<std::future<Response>> devices;
+  for (int device = 0; device < 8; ++device)
+    devices.push_back(std::async(std::launch::async, signIn, "long enough"));
+  for (auto& device : devices) EXPECT_EQ(device.get().status, 200);
+  // The right ones ended the run of wrong ones.
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("mistyped").status, 401);
+  EXPECT_EQ(signIn("long enough").status, 429);
+}
+
+TEST_F(Served, ABurstOfLinksOfOneGuestIsCountedAndHashesOnce) {
+  const Session guest = start("/v1/guests");
+  const std::size_t hashesBefore = service.hashCount();
+  std::vector<std::future<Response>> links;
+  for (int link = 0; link < 16; ++link) {
+    links.push_back(std::async(std::launch::async, [&, link] {
+      return service.handle({"PUT", "/v1/account/credential", guest.token,
+                             credential(fmt::format("guest{}@example.org", link)), std::chrono::sys_seconds{},
+                             "127.0.0.2"});
+    }));
+  }
+  std::map<int, int> statuses;
+  for (auto& link : links) ++statuses[link.get().status];
+  // Ten at once, as for new accounts; of those one links and the rest find the guest linked, unhashed.
+  EXPECT_EQ(statuses, (std::map<int, int>{{200, 1}, {409, 9}, {429, 6}}));
+  EXPECT_EQ(service.hashCount(), hashesBefore + 1);
+  // The links used the allowance of new accounts.
+  EXPECT_EQ(service.handle({"POST", "/v1/guests", "", "", std::chrono::sys_seconds{}, "127.0.0.2"}).body,
+            refusal(tooManyRequests).body);
+}
+
+TEST_F(Served, ARequestWhoseClientHasGivenUpIsAnsweredUnhashed) {
+  const Session guest = start("/v1/guests");
+  const auto now = std::chrono::steady_clock::now();
+  const std::size_t hashesBefore = service.hashCount();
+  const Request costly[] = {
+      {"POST", "/v1/accounts", "", credential("bob@example.org")},
+      {"POST", "/v1/session", "", credential("ada@example.org")},
+      {"PUT", "/v1/account/credential", guest.token, credential("cleo@example.org")},
+  };
+  for (Request request : costly) {
+    SCOPED_TRACE(request.path);
+    EXPECT_TRUE(Service::hashes(request));
+    request.received = now - 11s;
+    EXPECT_EQ(service.handle(request).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(service.hashCount(), hashesBefore);
+  }
+  for (Request request : costly) {
+    request.received = now - 9s;
+    EXPECT_EQ(service.handle(request).status, 200) << request.path;
+  }
+  EXPECT_EQ(service.hashCount(), hashesBefore + 3);
+  for (const Request& quick :
+       {Request{"PUT", ada.document, ada.token, R"({"dat":"x"})"}, Request{"GET", ada.document, ada.token},
+        Request{"DELETE", "/v1/session", ada.token}, Request{"POST", "/v1/guests"}}) {
+    EXPECT_FALSE(Service::hashes(quick)) << quick.method << ' ' << quick.path;
+  }
+}
+
 TEST_F(Served, OneAddressMakesOnlySoManyAccountsAndTriesOnlySoManySignIns) {
   const std::chrono::sys_seconds now =
       std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -165,19 +230,50 @@ TEST_F(Served, OneAddressMakesOnlySoManyAccountsAndTriesOnlySoManySignIns) {
   }
 }
 
-TEST_F(Served, EmailsThatDifferOnlyInCaseAreOneAccount) {
-  const Session ulla = start("/v1/accounts", credential("ÜLLA@Example.org"));
+TEST_F(Served, EachWayOfTypingAnEmailIsOneAccount) {
+  const struct {
+    std::string stored;
+    std::vector<std::string> typed;
+  } accounts[] = {
+      {"ÜLLA@Example.org", {"ülla@example.ORG", "üllA@example.org", "üLLa@EXAMPLE.org"}},
+      // Composed, and an E with a combining accent; fullwidth; a sharp s.
+      {"\u00c9lodie@example.org",
+       {"E\u0301LODIE@example.org", "e\u0301lodie@example.org", "Ｅ\u0301lodie@example.org"}},
+      {"Straße@example.org", {"STRASSE@example.org", "strasse@example.org", "STRAẞE@example.org"}},
+      {"ƠƯƁƆ@example.org", {"ơưɓɔ@example.org"}},
+      {"ᲛᲐᲠᲘ@example.org", {"მარი@example.org"}},
+  };
+  for (const auto& [stored, typed] : accounts) {
+    SCOPED_TRACE(stored);
+    const Session owner = start("/v1/accounts", credential(stored));
+    for (const std::string& email : typed) {
+      SCOPED_TRACE(email);
+      const Session guest = start("/v1/guests");
+      EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential(email)}).body,
+                refusal(emailAlreadyInUse).body);
+      EXPECT_EQ(service.handle({"PUT", "/v1/account/credential", guest.token, credential(email)}).body,
+                refusal(credentialAlreadyInUse).body);
+      const auto session = decode(service.handle({"POST", "/v1/session", "", credential(email)}).body);
+      ASSERT_TRUE(session && session->contains("id"));
+      EXPECT_EQ("/v1/documents/users/" + std::get<std::string>(session->at("id")), owner.document);
+      EXPECT_EQ(std::get<std::string>(session->at("email")), stored);
+    }
+  }
+}
+
+TEST_F(Served, ANewEmailThatHoldsWhatCannotBeSeenIsRefused) {
   const Session guest = start("/v1/guests");
-  EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential("ülla@example.ORG")}).body,
-            refusal(emailAlreadyInUse).body);
-  EXPECT_EQ(
-      service.handle({"PUT", "/v1/account/credential", guest.token, credential("üllA@example.org")}).body,
-      refusal(credentialAlreadyInUse).body);
-  const auto session =
-      decode(service.handle({"POST", "/v1/session", "", credential("üLLa@EXAMPLE.org")}).body);
-  ASSERT_TRUE(session);
-  EXPECT_EQ("/v1/documents/users/" + std::get<std::string>(session->at("id")), ulla.document);
-  EXPECT_EQ(std::get<std::string>(session->at("email")), "ÜLLA@Example.org");
+  for (const char* email :
+       {"ada\u200b@example.org", "ad\u00a0a@example.org", "ada@exam\u2060ple.org", "\ufeffada@example.org",
+        "ada@example.org\u200d", "a\u00adda@example.org", "ada\x7f@example.org", "ada\u3164@example.org"}) {
+    SCOPED_TRACE(email);
+    EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential(email)}).body,
+              refusal(invalidEmail).body);
+    EXPECT_EQ(service.handle({"PUT", "/v1/account/credential", guest.token, credential(email)}).body,
+              refusal(invalidEmail).body);
+  }
+  // Signing in takes it, for the accounts made before, and finds the account as if it were not there.
+  EXPECT_EQ(service.handle({"POST", "/v1/session", "", credential("ada\u200b@example.org")}).status, 200);
 }
 
 TEST(StoredAccounts, EmailsStoredBeforeAreFoundInAnyCase) {
@@ -194,7 +290,7 @@ TEST(StoredAccounts, EmailsStoredBeforeAreFoundInAnyCase) {
                                                          {"ö@example.org", "third one"}};
     for (const auto& [email, password] : users)
       old.run("INSERT INTO users (id, email, password_hash) VALUES (?, ?, ?)",
-              {email, email, hasher.hash(password)});
+              {email, email, hasher.hash(password).value()});
   }
   Service service(folder / "service.db");
   const struct {
@@ -216,6 +312,57 @@ TEST(StoredAccounts, EmailsStoredBeforeAreFoundInAnyCase) {
             refusal(emailAlreadyInUse).body);
 }
 
+TEST(StoredAccounts, EmailsFoldedByTheTableOfBeforeAreFoundByTheFoldingOfNow) {
+  const support::TemporaryFolder folder;
+  const std::string decomposed = "e\u0301@example.org";
+  // Emails as that table folded them: it knew neither sharp s nor Ơ, and left accents as they were typed. The
+  // two spellings of é were two accounts, and an invisible character was taken.
+  const struct {
+    std::string email, folded, password;
+  } users[] = {
+      {"Straße@example.org", "straße@example.org", "first password"},
+      {"Ơn@example.org", "Ơn@example.org", "second password"},
+      {"\u00e9@example.org", "\u00e9@example.org", "composed one"},
+      {decomposed, decomposed, "decomposed one"},
+      {"zero\u200bwidth@example.org", "zero\u200bwidth@example.org", "unseen one"},
+  };
+  {
+    sql::Database old(folder / "service.db");
+    old.run(R"(CREATE TABLE users (
+                 id TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT, folded_email TEXT))");
+    PasswordHasher hasher;
+    for (const auto& [email, folded, password] : users)
+      old.run("INSERT INTO users (id, email, password_hash, folded_email) VALUES (?, ?, ?, ?)",
+              {email, email, hasher.hash(password).value(), folded});
+  }
+  const struct {
+    std::string email, password, id;
+  } signIns[] = {
+      {"strasse@example.org", "first password", "Straße@example.org"},
+      {"STRAẞE@EXAMPLE.org", "first password", "Straße@example.org"},
+      {"ơn@example.org", "second password", "Ơn@example.org"},
+      {"\u00e9@example.org", "composed one", "\u00e9@example.org"},
+      {decomposed, "decomposed one", decomposed},
+      {"zero\u200bwidth@example.org", "unseen one", "zero\u200bwidth@example.org"},
+      {"zerowidth@example.org", "unseen one", "zero\u200bwidth@example.org"},
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    Service service(folder / "service.db");
+    for (const auto& [email, password, id] : signIns) {
+      SCOPED_TRACE(email);
+      const auto session =
+          decode(service.handle({"POST", "/v1/session", "", credential(email, password)}).body);
+      ASSERT_TRUE(session && session->contains("id"));
+      EXPECT_EQ(std::get<std::string>(session->at("id")), id);
+    }
+    for (const char* taken : {"STRASSE@example.org", "E\u0301@example.org", "zerowidth@example.org"}) {
+      EXPECT_EQ(service.handle({"POST", "/v1/accounts", "", credential(taken)}).body,
+                refusal(emailAlreadyInUse).body)
+          << taken;
+    }
+  }
+}
+
 TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
   const std::string stored = platform::readFile(folder / "service.db").value() +
                              platform::readFile(folder / "service.db-wal").value();
@@ -227,25 +374,41 @@ TEST_F(Served, NoSecretIsStoredAndADeletionLeavesNothing) {
   EXPECT_THAT(tables(), testing::Each(testing::IsEmpty()));
 }
 
-TEST(Credentials, CaseIsFoldedInTheScriptsOfEmails) {
+TEST(Credentials, CaseIsFoldedAndCompatibleFormsAreMadeOne) {
   const std::pair<std::string, std::string> foldings[] = {
       {"Ü@Example.ORG", "ü@example.org"},
       {"ÀÉÎÕÜÞ", "àéîõüþ"},
-      {"ŁÓDŹ ĲŸ", "łódź ĳÿ"},
-      {"ǄǅǆǱ", "ǆǆǆǳ"},
+      {"ŁÓDŹ ĲŸ", "łódź ijÿ"},
+      {"ǄǅǆǱ", "d\u017ed\u017ed\u017edz"},
       {"ΣΊΣΥΦΟΣ ς", "σίσυφοσ σ"},
       {"ЁЖИК МОСКВА Ӂ", "ёжик москва ӂ"},
       {"ԱՐՓԻ", "արփի"},
-      {"ẞ Ạ Ỹ", "ß ạ ỹ"},
-      {"\u212a \u212b \u2126 Ⅻ Ⓐ µ ſ", "k å ω ⅻ ⓐ μ s"},
-      {"ＡＢ", "ａｂ"},
-      {"ß 日本 🗡 ǉ", "ß 日本 🗡 ǉ"},
+      {"ƠƯƁƆ", "ơưɓɔ"},
+      {"ᲛᲐᲠᲘ", "მარი"},
+      {"ẞ Straße", "ss strasse"},
+      {"E\u0301 e\u0301 \u00c9", "\u00e9 \u00e9 \u00e9"},
+      {"\u212a \u212b \u2126 Ⅻ Ⓐ µ ſ ﬁ", "k å ω xii a μ s fi"},
+      {"ＡＢ＠ｘ", "ab@x"},
+      {"a\u200bb", "ab"},
+      {"日本 🗡", "日本 🗡"},
       {"A\xff\xc3"
        "B\xed\xa0\x80",
-       "a\xff\xc3"
-       "b\xed\xa0\x80"},
+       "A\xff\xc3"
+       "B\xed\xa0\x80"},
   };
   for (const auto& [text, folded] : foldings) EXPECT_EQ(foldCase(text), folded) << text;
+  for (const auto& [text, folded] : foldings) EXPECT_EQ(foldCase(folded), folded) << folded;
+}
+
+TEST(Credentials, WhatCannotBeSeenIsFound) {
+  for (const char* seen :
+       {"ada@example.org", "é@ü.org", "e\u0301@x.org", "日本@例え.jp", "ᲛᲐᲠᲘ@x.org", "🗡@x.org"})
+    EXPECT_TRUE(isVisible(seen)) << seen;
+  for (const char* unseen : {"a b", "a\tb", "a\x01", "a\u00a0b", "a\u2007b", "a\u202fb", "a\u3000b",
+                             "a\u200bb", "a\u200cb", "a\u200db", "a\u2060b", "a\ufeffb", "a\u00adb",
+                             "a\u034fb", "a\u3164b", "a\u2028b", "a\u0085b", "a\xff"}) {
+    EXPECT_FALSE(isVisible(unseen)) << unseen;
+  }
 }
 
 TEST(Credentials, EmailsAndPasswordsAreJudgedByTheirShape) {
