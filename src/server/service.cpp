@@ -147,7 +147,7 @@ void Service::waitUntil(std::unique_lock<std::mutex>& lock, Deadline deadline, C
 /// A request whose client has given up is refused: it is as if the server had too many.
 std::string Service::hashed(std::string_view password, Deadline deadline) {
   std::optional<std::string> hash = hasher_.hash(password, deadline);
-  if (!hash) throw Refused{ErrorCode::tooManyRequests};
+  if (!hash) throw Refused{ErrorCode::unavailable};
   return std::move(*hash);
 }
 
@@ -250,7 +250,7 @@ Fields Service::signIn(const Request& request) {
   lock.unlock();
   const std::optional<bool> right = hasher_.matches(credential.password, text(user[1]), deadline);
   lock.lock();
-  if (!right) throw Refused{ErrorCode::tooManyRequests};
+  if (!right) throw Refused{ErrorCode::unavailable};
   const std::int64_t now = request.time.time_since_epoch().count();
   if (!*right) {
     // The user may have gone meanwhile, and its attempts with it.

@@ -180,7 +180,7 @@ TEST_F(Served, ARequestWhoseClientHasGivenUpIsAnsweredUnhashed) {
     SCOPED_TRACE(request.path);
     EXPECT_TRUE(Service::hashes(request));
     request.received = now - 11s;
-    EXPECT_EQ(service.handle(request).body, refusal(tooManyRequests).body);
+    EXPECT_EQ(service.handle(request).body, refusal(unavailable).body);
     EXPECT_EQ(service.hashCount(), hashesBefore);
   }
   for (Request request : costly) {
