@@ -1,12 +1,19 @@
 #include "balance/fight.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "battle/battle_manager.hpp"
 #include "battle/hero/hero.hpp"
 #include "battle/results/end_panels.hpp"
+#include "battle/waves/map_info.hpp"
 #include "battle/waves/wave_manager.hpp"
+#include "core/game_state.hpp"
+#include "core/levels.hpp"
+#include "core/numbers.hpp"
 #include "enemies/enemy.hpp"
+#include "menus/level_rules.hpp"
 #include "playtest/fighting.hpp"
 #include "playtest/shortcuts.hpp"
 
@@ -43,6 +50,15 @@ void waitForPay(playtest::Driver& driver) {
   driver.step();
   if (driver.world().modal) driver.tap("AdCard.Close");
   if (core::inTower()) driver.wait(starsShown);
+}
+
+/// The level's own experience as the win panel shows it in brackets: raised like every gain of the battle.
+float shownLevelBonus(const battle::PlayerControl& hero, const battle::WaveManager& waves) {
+  const float percent = hero.rtValue.Exp + core::GameStatesControl::Instance->vipCur->boostExp;
+  const float bonus = menus::boostedExperience(
+      static_cast<float>(core::levelExperienceBonus(battle::WaveInfo::Instace->indexMap)), percent,
+      waves.rewaredNormal->scaleExp);
+  return std::trunc(core::roundEven(bonus));
 }
 
 }  // namespace
@@ -91,6 +107,9 @@ Battle watchBattle(playtest::Driver& driver) {
   if (strongest != waves.ListEBase.end() && (*strongest)->OriHp > 0)
     battle.foeLeft = std::max((*strongest)->hp, 0.f) / (*strongest)->OriHp;
   waitForPay(driver);
+  battle.levelAfter = hero.level;
+  battle.nextLevelNeeds = battle::GameManager::CalculatorExp(hero.level);
+  if (battle.won && waves.rewaredNormal && !core::inTower()) battle.levelBonus = shownLevelBonus(hero, waves);
   return battle;
 }
 

@@ -60,6 +60,10 @@ struct Battle {
   float foeLeft = 0;     ///< The health left to the strongest enemy still standing, from 0 to 1.
   float blows = 0;       ///< The health of the median enemy, in the hero's plainest blows.
 
+  int levelAfter = 0;        ///< Once the battle had paid him.
+  float levelBonus = 0;      ///< The experience that the win panel shows in brackets; none after a defeat.
+  float nextLevelNeeds = 0;  ///< The experience that his level then needed to be left.
+
   int purchases = 0;       ///< Made with gold afterwards.
   bool goldHasUse = true;  ///< Something was still on sale for gold after them.
   int errors = 0;          ///< Logged by the game.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace balance {
@@ -61,18 +62,15 @@ Finding idleHero(const Career& career) {
   return {!trials.front().won, fmt::format("over in {} s", trials.front().seconds)};
 }
 
-/// A hero who wins every level at the first try but is turned back once by each boss, and replays a level
-/// after each defeat, has had a full "normal": each level and a defeat at each boss. A floor above that asked
-/// for more defeats than the bosses' own targets want, and hung on whether two of three bosses happened to
-/// turn him back twice.
-constexpr int shortestNormal = core::levelsPerMode + 2 * core::worldsPerMode;
+/// Only a slog is guarded against. A floor under it (36 battles, a defeat at each boss and the replay after
+/// it) held no more than the bosses' defeats in place, which their own target now asks for as the hardest
+/// fight of each world instead.
 constexpr int longestNormal = 120;
 
 Finding lengthOfNormal(const Career& career) {
   const int battles = career.battlesFor(Mode::normal);
   const bool finished = career.passage({Mode::normal, core::levelsPerMode}).win;
-  return {finished && battles >= shortestNormal && battles <= longestNormal,
-          finished ? std::to_string(battles) : "unfinished"};
+  return {finished && battles <= longestNormal, finished ? std::to_string(battles) : "unfinished"};
 }
 
 Finding noWall(const Career& career) {
@@ -82,12 +80,95 @@ Finding noWall(const Career& career) {
   return battles.within(1, 8);
 }
 
-Finding bossesResist(const Career& career) {
-  std::vector<int> battles;
-  for (const Map& map : mapsOf(Mode::normal)) {
-    if (map.endsInBoss()) battles.push_back(career.passage(map).battles);
+/// How a first try left the hero: a defeat left him nothing.
+float healthAfterFirstTry(const Passage& passage) {
+  return passage.first->won ? passage.first->healthLeft : 0;
+}
+
+/// A boss's first try is lost, or won with less health left than the first try of any other level of its
+/// world left the hero: however steadily he grows, the boss stands in his way more than anything before it.
+Finding bossesAreHardest(const Career& career) {
+  bool met = true;
+  std::vector<std::string> figures;
+  for (int world = 0; world < core::worldsPerMode; ++world) {
+    const Map boss{Mode::normal, (world + 1) * core::levelsPerWorld};
+    const Passage atBoss = career.passage(boss);
+    if (!atBoss.first) return {false, boss.name() + " unplayed"};
+    std::optional<std::pair<float, Map>> gentlest;
+    for (int number = world * core::levelsPerWorld + 1; number < boss.number; ++number) {
+      const Map map{Mode::normal, number};
+      const Passage passage = career.passage(map);
+      if (!passage.first) return {false, map.name() + " unplayed"};
+      if (!gentlest || healthAfterFirstTry(passage) < gentlest->first)
+        gentlest = {healthAfterFirstTry(passage), map};
+    }
+    if (!atBoss.first->won) {
+      figures.push_back(boss.name() + " lost");
+      continue;
+    }
+    const float left = healthAfterFirstTry(atBoss);
+    met = met && left < gentlest->first;
+    figures.push_back(fmt::format("{} won with {:.0f}% ({:.0f}% at {})", boss.name(), left * 100,
+                                  gentlest->first * 100, gentlest->second.name()));
   }
-  return {std::ranges::min(battles) > 1, fmt::format("{} battles", fmt::join(battles, ", "))};
+  return {met, fmt::format("{}", fmt::join(figures, ", "))};
+}
+
+/// The hero's level as he first came to each map of a difficulty, and then once its last was won. Empty if he
+/// did not finish it.
+std::vector<int> levelsAlong(const Career& career, Mode mode) {
+  std::vector<int> levels;
+  for (const Map& map : mapsOf(mode)) {
+    const Passage passage = career.passage(map);
+    if (!passage.win) return {};
+    levels.push_back(passage.first->heroLevel);
+  }
+  levels.push_back(career.passage({mode, core::levelsPerMode}).win->levelAfter);
+  return levels;
+}
+
+/// The most maps in a row that the hero played without gaining a level: at most two in "normal", where each
+/// level costs little, and four in the difficulties after it.
+Finding steadyGrowth(const Career& career) {
+  bool met = true;
+  std::vector<std::string> figures;
+  for (const Mode mode : {Mode::normal, Mode::hard, Mode::god, Mode::hellgate}) {
+    const int allowed = mode == Mode::normal ? 2 : 4;
+    const std::vector<int> levels = levelsAlong(career, mode);
+    if (levels.empty()) return {false, fmt::format("{} unfinished", core::modeWord(mode))};
+    int longest = 0, from = 1;
+    for (std::size_t first = 0; first + 1 < levels.size(); ++first) {
+      std::size_t last = first;
+      while (last + 1 < levels.size() && levels[last + 1] == levels[first]) ++last;
+      if (static_cast<int>(last - first) > longest) {
+        longest = static_cast<int>(last - first);
+        from = static_cast<int>(first) + 1;
+      }
+    }
+    met = met && longest <= allowed;
+    figures.push_back(longest == 0 ? fmt::format("{} always", core::modeWord(mode))
+                                   : fmt::format("{} {} from {}", core::modeWord(mode), longest, from));
+  }
+  return {met, fmt::format("{}", fmt::join(figures, ", "))};
+}
+
+/// The levels whose win must show a bonus worth seeing. Beyond them a map's kills pay many times its level's
+/// own experience, since they grow with the cube of the level's number and the bonus with its square (and in
+/// the later difficulties from far higher): there, a bonus of a tenth of a level would ask each map to pay
+/// several levels.
+constexpr int levelsWithAVisibleBonus = core::levelsPerWorld;
+
+/// The bonus of each won level of the first world of "normal", against what the hero's next level needs.
+Finding bonusWorthSeeing(const Career& career) {
+  std::optional<std::pair<float, Map>> least;
+  for (int number = 1; number <= levelsWithAVisibleBonus; ++number) {
+    const Map map{Mode::normal, number};
+    const Battle* win = career.passage(map).win;
+    if (!win) return {false, map.name() + " not won"};
+    const float share = win->levelBonus / win->nextLevelNeeds;
+    if (!least || share < least->first) least = {share, map};
+  }
+  return {least->first >= 0.1f, fmt::format("at least {:.3f} ({})", least->first, least->second.name())};
 }
 
 Finding unlocks(const Career& career) {
@@ -185,14 +266,14 @@ struct Target {
   Finding (*measure)(const Career&);
 };
 
-static_assert(shortestNormal == 36, "the target's name says 36");
-
 constexpr std::array targets{
     Target{"Normal 1 is won at the first try, in 30 to 75 s", firstLevel},
     Target{"A hero who does nothing loses it", idleHero},
-    Target{"Normal takes 36 to 120 battles", lengthOfNormal},
+    Target{"Normal takes at most 120 battles", lengthOfNormal},
     Target{"None of its levels takes more than 8", noWall},
-    Target{"Each of its bosses costs a defeat", bossesResist},
+    Target{"Each of its bosses is its world's hardest fight", bossesAreHardest},
+    Target{"The hero gains a level in every 3 maps of normal and every 5 of the rest", steadyGrowth},
+    Target{"A won level of its first world shows a bonus of a tenth of the next level", bonusWorthSeeing},
     Target{"Skill 2, skill 3, the tower and wings come within it", unlocks},
     Target{"Gold is never useless", goldHasUse},
     Target{"Five battles never pass with nothing to buy", goldSuffices},
