@@ -150,10 +150,10 @@ TEST(BalanceTargets, EachBossIsItsWorldsHardestFight) {
   }
 }
 
-// The bonus is read from the win of each level of the first world, against what his level needs after it.
-TEST(BalanceTargets, AWonLevelOfTheFirstWorldShowsABonusWorthSeeing) {
-  constexpr std::string_view target =
-      "A won level of its first world shows a bonus of a tenth of the next level";
+// The bonus is read from the win of each level of the first world before its boss, against what his level
+// needs after it.
+TEST(BalanceTargets, TheFirstLevelsShowABonusWorthSeeing) {
+  constexpr std::string_view target = "A win of normal 1 to 9 shows a bonus of a tenth of the next level";
   struct Case {
     Map map;
     float bonus;
@@ -162,8 +162,8 @@ TEST(BalanceTargets, AWonLevelOfTheFirstWorldShowsABonusWorthSeeing) {
   const Case cases[] = {
       {{core::Mode::normal, 2}, 10, true},
       {{core::Mode::normal, 2}, 9, false},
-      {{core::Mode::normal, 10}, 9, false},
-      {{core::Mode::normal, 11}, 1, true},  // Beyond the first world.
+      {{core::Mode::normal, 9}, 9, false},
+      {{core::Mode::normal, 10}, 1, true},  // Its boss, and the levels beyond it, pay mostly by their kills.
   };
   for (const Case& c : cases) {
     Career career = steadyCareer();

@@ -152,13 +152,14 @@ Finding steadyGrowth(const Career& career) {
   return {met, fmt::format("{}", fmt::join(figures, ", "))};
 }
 
-/// The levels whose win must show a bonus worth seeing. Beyond them a map's kills pay many times its level's
-/// own experience, since they grow with the cube of the level's number and the bonus with its square (and in
-/// the later difficulties from far higher): there, a bonus of a tenth of a level would ask each map to pay
-/// several levels.
-constexpr int levelsWithAVisibleBonus = core::levelsPerWorld;
+/// The levels whose win must show a bonus worth seeing: those of the first world before its boss. Beyond them
+/// a map's kills pay many times its level's own experience, since they grow with the cube of the level's
+/// number and the bonus with its square (and in the later difficulties from a far higher number): there, a
+/// bonus of a tenth of a level would ask each map to pay several levels, and a boss to lift the hero as far
+/// again.
+constexpr int levelsWithAVisibleBonus = core::levelsPerWorld - 1;
 
-/// The bonus of each won level of the first world of "normal", against what the hero's next level needs.
+/// The bonus of each won level of "normal" 1 to 9, against what the hero's next level needs.
 Finding bonusWorthSeeing(const Career& career) {
   std::optional<std::pair<float, Map>> least;
   for (int number = 1; number <= levelsWithAVisibleBonus; ++number) {
@@ -273,7 +274,7 @@ constexpr std::array targets{
     Target{"None of its levels takes more than 8", noWall},
     Target{"Each of its bosses is its world's hardest fight", bossesAreHardest},
     Target{"The hero gains a level in every 3 maps of normal and every 5 of the rest", steadyGrowth},
-    Target{"A won level of its first world shows a bonus of a tenth of the next level", bonusWorthSeeing},
+    Target{"A win of normal 1 to 9 shows a bonus of a tenth of the next level", bonusWorthSeeing},
     Target{"Skill 2, skill 3, the tower and wings come within it", unlocks},
     Target{"Gold is never useless", goldHasUse},
     Target{"Five battles never pass with nothing to buy", goldSuffices},
