@@ -95,10 +95,10 @@ TEST_F(Results, TheLevelBonusIsPromisedAndShownAsItIsPaid) {
     core::Level level;
     float vipExp;
     int gold, experience;
-  } cases[]{// Hard 4: 4 × 10 + 100 gold, and 4² × 5 + 100 experience times its map's 1.3.
-            // Hard 10: 10² × 5 + 100 times the VIP's 1.1 and the map's 3.3.
-            {{Mode::hard, 4}, 0, 140, 234},
-            {{Mode::hard, 10}, 10, 200, 2178}};
+  } cases[]{// Hard 4: 4 × 10 + 100 gold, and 4² × 5 + 100 experience times its map's 5.9.
+            // Hard 10: 10² × 5 + 100 times the VIP's 1.1 and the map's 8.7.
+            {{Mode::hard, 4}, 0, 140, 1062},
+            {{Mode::hard, 10}, 10, 200, 5742}};
   core::VipInfo vip;
   for (const auto& [level, vipExp, gold, experience] : cases) {
     SCOPED_TRACE(core::levelName(level));
