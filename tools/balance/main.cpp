@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <climits>
@@ -108,7 +109,9 @@ int main(int argc, char** argv) try {
   writeFile(out / "balance.csv", balance::table(careers));
   writeFile(out / "balance.svg", balance::chart(careers));
   for (const balance::Verdict& verdict : balance::judge(careers)) {
-    fmt::print("{}  {}: {}\n", verdict.met ? "pass" : "FAIL", verdict.target, verdict.figures);
+    const std::string missed =
+        verdict.met ? "" : fmt::format(" (missed by seeds {})", fmt::join(verdict.missedBy, ", "));
+    fmt::print("{}  {}{}: {}\n", verdict.met ? "pass" : "FAIL", verdict.target, missed, verdict.figures);
     passed = passed && verdict.met;
   }
   return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -291,14 +291,15 @@ constexpr std::array targets{
 std::vector<Verdict> judge(std::span<const Career> careers) {
   std::vector<Verdict> verdicts;
   for (const Target& target : targets) {
-    bool met = true;
     std::vector<std::string> figures;
+    std::vector<std::uint64_t> missedBy;
     for (const Career& career : careers) {
       const Finding finding = target.measure(career);
-      met = met && finding.met;
+      if (!finding.met) missedBy.push_back(career.seed);
       figures.push_back(finding.figure);
     }
-    verdicts.push_back({target.name, met, fmt::format("{}", fmt::join(figures, "; "))});
+    verdicts.push_back(
+        {target.name, missedBy.empty(), fmt::format("{}", fmt::join(figures, "; ")), std::move(missedBy)});
   }
   return verdicts;
 }

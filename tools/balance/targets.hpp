@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "balance/records.hpp"
 
@@ -8,8 +11,9 @@ namespace balance {
 
 struct Verdict {
   std::string target;
-  bool met;             ///< By every seed.
-  std::string figures;  ///< Seed by seed.
+  bool met;                             ///< By every seed.
+  std::string figures;                  ///< Seed by seed.
+  std::vector<std::uint64_t> missedBy;  ///< The seeds that do not meet it.
 };
 
 /// Holds the careers against each target of the game's balance.
