@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
+#include <limits>
 #include <ranges>
 
 namespace balance {
@@ -94,22 +94,26 @@ Finding bossesAreHardest(const Career& career) {
     const Map boss{Mode::normal, (world + 1) * core::levelsPerWorld};
     const Passage atBoss = career.passage(boss);
     if (!atBoss.first) return {false, boss.name() + " unplayed"};
-    std::optional<std::pair<float, Map>> gentlest;
+    // The level of the world that left him least, above all health to begin with.
+    float least = 2;
+    Map hardest = boss;
     for (int number = world * core::levelsPerWorld + 1; number < boss.number; ++number) {
       const Map map{Mode::normal, number};
       const Passage passage = career.passage(map);
       if (!passage.first) return {false, map.name() + " unplayed"};
-      if (!gentlest || healthAfterFirstTry(passage) < gentlest->first)
-        gentlest = {healthAfterFirstTry(passage), map};
+      if (healthAfterFirstTry(passage) < least) {
+        least = healthAfterFirstTry(passage);
+        hardest = map;
+      }
     }
     if (!atBoss.first->won) {
       figures.push_back(boss.name() + " lost");
       continue;
     }
     const float left = healthAfterFirstTry(atBoss);
-    met = met && left < gentlest->first;
-    figures.push_back(fmt::format("{} won with {:.0f}% ({:.0f}% at {})", boss.name(), left * 100,
-                                  gentlest->first * 100, gentlest->second.name()));
+    met = met && left < least;
+    figures.push_back(fmt::format("{} won with {:.0f}% ({:.0f}% at {})", boss.name(), left * 100, least * 100,
+                                  hardest.name()));
   }
   return {met, fmt::format("{}", fmt::join(figures, ", "))};
 }
@@ -161,15 +165,18 @@ constexpr int levelsWithAVisibleBonus = core::levelsPerWorld - 1;
 
 /// The bonus of each won level of "normal" 1 to 9, against what the hero's next level needs.
 Finding bonusWorthSeeing(const Career& career) {
-  std::optional<std::pair<float, Map>> least;
+  float least = std::numeric_limits<float>::infinity();
+  Map meanest{Mode::normal, 1};
   for (int number = 1; number <= levelsWithAVisibleBonus; ++number) {
     const Map map{Mode::normal, number};
     const Battle* win = career.passage(map).win;
     if (!win) return {false, map.name() + " not won"};
-    const float share = win->levelBonus / win->nextLevelNeeds;
-    if (!least || share < least->first) least = {share, map};
+    if (const float share = win->levelBonus / win->nextLevelNeeds; share < least) {
+      least = share;
+      meanest = map;
+    }
   }
-  return {least->first >= 0.1f, fmt::format("at least {:.3f} ({})", least->first, least->second.name())};
+  return {least >= 0.1f, fmt::format("at least {:.3f} ({})", least, meanest.name())};
 }
 
 Finding unlocks(const Career& career) {
