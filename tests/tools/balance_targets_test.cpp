@@ -54,7 +54,7 @@ bool meets(const Career& career, std::string_view target) {
 }
 
 /// Every level of every difficulty won at the first try with 90 in a hundred of his health, the hero gaining
-/// a level at each, and a bonus of a fifth of what the next one needs.
+/// a level at each, a bonus of a fifth of what the next one needs, and three tenths of it in all.
 Career steadyCareer() {
   Career career;
   int level = 1;
@@ -67,6 +67,7 @@ Career steadyCareer() {
       battle.levelAfter = ++level;
       battle.nextLevelNeeds = 100;
       battle.levelBonus = 20;
+      battle.experience = 30;
       career.battles.push_back(battle);
     }
   }
@@ -169,6 +170,29 @@ TEST(BalanceTargets, TheFirstLevelsShowABonusWorthSeeing) {
     Career career = steadyCareer();
     battleAt(career, c.map).levelBonus = c.bonus;
     EXPECT_EQ(meets(career, target), c.met) << c.map.name() << ", " << c.bonus;
+  }
+}
+
+// Beyond the first world's levels, the win panel's whole experience is measured instead of its bonus, on the
+// win of every level of every difficulty.
+TEST(BalanceTargets, LaterWinsShowATenthOfALevelInAll) {
+  constexpr std::string_view target = "Every later win shows a tenth of the next level in all";
+  struct Case {
+    Map map;
+    float experience;
+    bool met;
+  };
+  const Case cases[] = {
+      {{core::Mode::normal, 10}, 10, true},
+      {{core::Mode::normal, 10}, 9, false},
+      {{core::Mode::hellgate, 30}, 9, false},
+      {{core::Mode::normal, 9}, 1, true},  // The bonus of its own target is what counts there.
+  };
+  EXPECT_TRUE(meets(steadyCareer(), target));
+  for (const Case& c : cases) {
+    Career career = steadyCareer();
+    battleAt(career, c.map).experience = c.experience;
+    EXPECT_EQ(meets(career, target), c.met) << c.map.name() << ", " << c.experience;
   }
 }
 

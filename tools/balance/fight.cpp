@@ -109,6 +109,7 @@ Battle watchBattle(playtest::Driver& driver) {
   waitForPay(driver);
   battle.levelAfter = hero.level;
   battle.nextLevelNeeds = battle::GameManager::CalculatorExp(hero.level);
+  battle.experience = battle::GameManager::Instance->exp;
   if (battle.won && waves.rewaredNormal && !core::inTower()) battle.levelBonus = shownLevelBonus(hero, waves);
   return battle;
 }

@@ -63,6 +63,7 @@ struct Battle {
   int levelAfter = 0;        ///< Once the battle had paid him.
   float levelBonus = 0;      ///< The experience that the win panel shows in brackets; none after a defeat.
   float nextLevelNeeds = 0;  ///< The experience that his level then needed to be left.
+  float experience = 0;      ///< All that the battle paid him, its kills and its bonus, before any video.
 
   int purchases = 0;       ///< Made with gold afterwards.
   bool goldHasUse = true;  ///< Something was still on sale for gold after them.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <ranges>
 
 namespace balance {
@@ -179,6 +180,24 @@ Finding bonusWorthSeeing(const Career& career) {
   return {least >= 0.1f, fmt::format("at least {:.3f} ({})", least, meanest.name())};
 }
 
+/// Beyond normal 9, where the bonus in brackets can't be a tenth of a level, what the win panel shows in all
+/// (its kills and its bonus) still is: the win of each level, against what the hero's next level then needs.
+Finding winWorthSeeing(const Career& career) {
+  float least = std::numeric_limits<float>::infinity();
+  std::optional<Map> meanest;
+  for (const Map& map : ladder()) {
+    if (map.mode == Mode::normal && map.number <= levelsWithAVisibleBonus) continue;
+    const Battle* win = career.passage(map).win;
+    if (!win) continue;  // Never won: the targets of the difficulties' ends say so.
+    if (const float share = win->experience / win->nextLevelNeeds; share < least) {
+      least = share;
+      meanest = map;
+    }
+  }
+  if (!meanest) return {false, "no level won beyond normal 9"};
+  return {least >= 0.1f, fmt::format("at least {:.3f} ({})", least, meanest->name())};
+}
+
 Finding unlocks(const Career& career) {
   constexpr std::array<bool (*)(const Battle&), 4> milestones{
       [](const Battle& battle) { return battle.skills >= 2; },
@@ -282,6 +301,7 @@ constexpr std::array targets{
     Target{"Each of its bosses is its world's hardest fight", bossesAreHardest},
     Target{"The hero gains a level in every 3 maps of normal and every 5 of the rest", steadyGrowth},
     Target{"A win of normal 1 to 9 shows a bonus of a tenth of the next level", bonusWorthSeeing},
+    Target{"Every later win shows a tenth of the next level in all", winWorthSeeing},
     Target{"Skill 2, skill 3, the tower and wings come within it", unlocks},
     Target{"Gold is never useless", goldHasUse},
     Target{"Five battles never pass with nothing to buy", goldSuffices},
