@@ -48,6 +48,7 @@ bool Admission::Ticket::advance(Progress progress) {
 bool Admission::Ticket::reserve(std::size_t bytes) {
   Admission& admission = *admission_;
   std::vector<std::shared_ptr<Sheddable>> doomed;
+  bool reserved = false;
   {
     const std::scoped_lock lock(admission.mutex_);
     if (entry_->doomed) return false;
@@ -60,15 +61,27 @@ bool Admission::Ticket::reserve(std::size_t bytes) {
       if (victim.household->held <= mine.held + bytes) break;  // No address holds more than this one would.
       doomed.push_back(admission.doom(victim));
     }
-    if (!fits() || admission.reserved_ + bytes > budget + bodyBytesBeyond(budget)) return false;
-    admission.unrank(mine);
-    entry_->reserved += bytes;
-    mine.held += bytes;
-    admission.reserved_ += bytes;
-    admission.rank(mine);
+    // Each holds as little as this one would: the body that has had longest to come gives way.
+    const auto now = std::chrono::steady_clock::now();
+    while (!fits() && !admission.bodyAges_.empty()) {
+      const auto [since, order, victim] = *admission.bodyAges_.begin();
+      if (now - since < admission.limits_.patience) break;
+      doomed.push_back(admission.doom(*victim));
+    }
+    reserved = fits() && admission.reserved_ + bytes <= budget + bodyBytesBeyond(budget);
+    if (reserved) {
+      admission.unrank(mine);
+      if (entry_->reserved == 0) entry_->since = now;
+      entry_->reserved += bytes;
+      mine.held += bytes;
+      admission.reserved_ += bytes;
+      admission.rank(mine);
+    }
   }
+  // Those that gave way are closed even when this body is refused after all: they no longer count, and the
+  // room that they leave is the next body's.
   shedAll(doomed);
-  return true;
+  return reserved;
 }
 
 void Admission::Ticket::release() {
@@ -131,6 +144,7 @@ void Admission::unrank(Household& household) {
     connectionRanks_.erase(
         {most(household.entries.size()), static_cast<int>(entry.progress), entry.order, &entry});
     bodyRanks_.erase({most(household.held), 0, entry.order, &entry});
+    bodyAges_.erase({entry.since, entry.order, &entry});
   }
 }
 
@@ -139,7 +153,10 @@ void Admission::rank(Household& household) {
     if (entry.doomed || entry.progress == Progress::whole || entry.connection.expired()) continue;
     connectionRanks_.insert(
         {most(household.entries.size()), static_cast<int>(entry.progress), entry.order, &entry});
-    if (entry.reserved > 0) bodyRanks_.insert({most(household.held), 0, entry.order, &entry});
+    if (entry.reserved > 0) {
+      bodyRanks_.insert({most(household.held), 0, entry.order, &entry});
+      bodyAges_.insert({entry.since, entry.order, &entry});
+    }
   }
 }
 

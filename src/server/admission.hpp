@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -34,7 +35,9 @@ class Sheddable {
 /// Connections are shed from the address that has most open, and of those the one that has come least far,
 /// the oldest first: a player's request comes whole at once and is never shed; an idle connection is. Bodies
 /// are shed from the address that holds most of their memory, and only for an address that would then hold
-/// less; when none holds more, the new body is refused. Safe from any thread.
+/// less; when none holds more, from the body that has been arriving longest, once it has had its `patience`,
+/// so that many addresses that each hold a little can't keep a player's body out either. When no body has,
+/// the new one is refused. Safe from any thread.
 class Admission {
   struct Entry;
 
@@ -43,6 +46,8 @@ class Admission {
     int connectionsPerAddress;
     std::size_t connections;  ///< In all.
     std::size_t bodyBytes;    ///< Announced by the bodies being received, in all.
+    /// How long a body may take to arrive before it gives way to any other: by then a player's has come.
+    std::chrono::milliseconds patience = std::chrono::seconds{1};
   };
 
   /// Held by a connection for as long as it is open.
@@ -82,7 +87,8 @@ class Admission {
     std::uint64_t order;  ///< The older, the smaller.
     std::weak_ptr<Sheddable> connection;
     Progress progress = Progress::connected;
-    std::size_t reserved = 0;  ///< Bytes of its body.
+    std::size_t reserved = 0;                     ///< Bytes of its body.
+    std::chrono::steady_clock::time_point since;  ///< When its body began to arrive.
     bool doomed = false;
   };
   /// The connections of one address.
@@ -92,6 +98,7 @@ class Admission {
     std::size_t held = 0;  ///< Bytes reserved by its bodies, less those of its connections being shed.
   };
   using Rank = std::tuple<std::int64_t, int, std::uint64_t, Entry*>;
+  using Age = std::tuple<std::chrono::steady_clock::time_point, std::uint64_t, Entry*>;
 
   void leave(Entry& entry);
   /// Takes the household's connections out of the rankings before it changes, and puts them back after.
@@ -104,6 +111,7 @@ class Admission {
   std::mutex mutex_;
   std::unordered_map<std::string, Household> households_;
   std::set<Rank> connectionRanks_, bodyRanks_;  ///< The first is shed first.
+  std::set<Age> bodyAges_;                      ///< The bodies being received, the oldest first.
   std::uint64_t entered_ = 0;
   std::size_t open_ = 0, reserved_ = 0;
   std::size_t doomedOpen_ = 0, doomedBytes_ = 0;  ///< Of those being shed, still counted until they close.

@@ -255,6 +255,40 @@ TEST(Admission, BodiesShareTheBudgetAndTheAddressThatHoldsMostGivesWay) {
   EXPECT_THAT(crowd.shed(), testing::ElementsAre(0));
 }
 
+TEST(Admission, WhenEveryAddressHoldsALittleTheBodiesThatHaveHadTheirPatienceGiveWay) {
+  Crowd crowd({.connectionsPerAddress = 16, .connections = 100, .bodyBytes = 100, .patience = 50ms});
+  const auto body = [&](const std::string& address, std::size_t bytes) {
+    EXPECT_TRUE(crowd.enter(address));
+    Admission::Ticket& ticket = *crowd.tickets.back();
+    return ticket.advance(Progress::headed) && ticket.reserve(bytes);
+  };
+  EXPECT_TRUE(body("a", 25));
+  EXPECT_TRUE(body("b", 25));
+  std::this_thread::sleep_for(60ms);
+  EXPECT_TRUE(body("c", 25));
+  EXPECT_TRUE(body("d", 25));
+  EXPECT_TRUE(body("e", 25)) << "no address holds more than e would, but a has had its patience";
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0));
+  crowd.close(0);
+  EXPECT_TRUE(body("f", 25));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0, 1));
+  crowd.close(1);
+  EXPECT_FALSE(body("g", 25)) << "what is left has come within its patience";
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0, 1));
+}
+
+TEST(Admission, ABodyThatGivesWayIsClosedEvenWhenTheNewOneIsRefusedAfterAll) {
+  Crowd crowd({.connectionsPerAddress = 16, .connections = 100, .bodyBytes = 100});
+  for (int body = 0; body < 2; ++body) {
+    ASSERT_TRUE(crowd.enter("a"));
+    ASSERT_TRUE(crowd.ticket(body).advance(Progress::headed) && crowd.ticket(body).reserve(40));
+  }
+  ASSERT_TRUE(crowd.enter("b") && crowd.ticket(2).advance(Progress::headed));
+  EXPECT_FALSE(crowd.ticket(2).reserve(70)) << "a holds more than b would only until one of its bodies goes";
+  EXPECT_FALSE(crowd.ticket(0).advance(Progress::whole)) << "a's oldest no longer counts";
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0)) << "so it is closed, not left to its deadline";
+}
+
 TEST(HttpServer, AFullHouseOfIdleConnectionsFromManyAddressesStillLetsANewPlayerIn) {
   const HttpServer::Options options{.connections = 64};
   const HttpServer http = quickServer(options);
@@ -297,6 +331,25 @@ TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAd
   EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200"));
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(std::ranges::count_if(holders, &RawClient::isWaiting), 3) << "one gave way to the player";
+}
+
+TEST(HttpServer, BodiesHeldFromManyAddressesThatEachHoldAsLittleAsAPlayerStillLetThePlayersStoreIn) {
+  constexpr std::size_t size = 16 * 1024, holders = 8;
+  const HttpServer http = quickServer({.bodyBudget = holders * size});
+  const std::string head =
+      fmt::format("PUT /v1/documents/users/a HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size);
+  std::vector<std::unique_ptr<RawClient>> held;
+  for (std::size_t holder = 0; holder < holders; ++holder) {
+    held.push_back(std::make_unique<RawClient>(fmt::format("127.0.2.{}", holder + 1), http.address()));
+    ASSERT_TRUE(held.back()->send(head + std::string(size - 1, 'x')));
+  }
+  std::this_thread::sleep_for(1200ms);  // Longer than a player's body takes to come.
+
+  const RawClient player("127.0.0.9", http.address());
+  ASSERT_TRUE(player.send(head + std::string(size, 'p')));
+  EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200"));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(std::ranges::count_if(held, &RawClient::isWaiting), holders - 1) << "the oldest gave way";
 }
 
 TEST(HttpServer, ALargeAnswerThatWaitsForItsClientTakesAShareOfTheBudget) {

@@ -373,6 +373,9 @@ int main(int argc, char** argv) try {
   arguments.add_option("--per-address", options.perAddress, "Connections of each attacking address");
   arguments.add_option("--stores", options.stores, "The player's stores in the full house");
   arguments.add_option("--bodies", options.bodies, "Connections that hold a body");
+  arguments.add_option_function<std::size_t>(
+      "--body-kb", [&](std::size_t kilobytes) { options.bodySize = kilobytes * 1024; },
+      "The size of each held body, 512 KB by default");
   arguments.add_option("--tries", options.tries, "Stores of each TLS version");
   arguments.add_flag("--tls", options.tls, "Serve the full house or the held bodies over TLS");
   CLI11_PARSE(arguments, argc, argv);
