@@ -41,6 +41,7 @@ bool Admission::Ticket::advance(Progress progress) {
   if (entry_->doomed) return false;
   admission_->unrank(*entry_->household);
   entry_->progress = progress;
+  entry_->order = admission_->entered_++;
   admission_->rank(*entry_->household);
   return true;
 }
@@ -141,9 +142,8 @@ void Admission::leave(Entry& entry) {
 
 void Admission::unrank(Household& household) {
   for (Entry& entry : household.entries) {
-    connectionRanks_.erase(
-        {most(household.entries.size()), static_cast<int>(entry.progress), entry.order, &entry});
-    bodyRanks_.erase({most(household.held), 0, entry.order, &entry});
+    connectionRanks_.erase({most(household.entries.size()), entry.order, &entry});
+    bodyRanks_.erase({most(household.held), entry.order, &entry});
     bodyAges_.erase({entry.since, entry.order, &entry});
   }
 }
@@ -151,10 +151,9 @@ void Admission::unrank(Household& household) {
 void Admission::rank(Household& household) {
   for (Entry& entry : household.entries) {
     if (entry.doomed || entry.progress == Progress::whole || entry.connection.expired()) continue;
-    connectionRanks_.insert(
-        {most(household.entries.size()), static_cast<int>(entry.progress), entry.order, &entry});
+    connectionRanks_.insert({most(household.entries.size()), entry.order, &entry});
     if (entry.reserved > 0) {
-      bodyRanks_.insert({most(household.held), 0, entry.order, &entry});
+      bodyRanks_.insert({most(household.held), entry.order, &entry});
       bodyAges_.insert({entry.since, entry.order, &entry});
     }
   }

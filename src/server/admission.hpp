@@ -32,8 +32,10 @@ class Sheddable {
 /// closing a connection that is still receiving, and it takes that from the address that holds most, so that
 /// many addresses that hold everything they can still leave room for one more.
 ///
-/// Connections are shed from the address that has most open, and of those the one that has come least far,
-/// the oldest first: a player's request comes whole at once and is never shed; an idle connection is. Bodies
+/// Connections are shed from the address that has most open, and of those the one that has gone longest
+/// without coming further (its head in, and no more, is no better than nothing yet: a head costs an attacker
+/// no more than a connection), so that a player's new connection, still in its handshake, goes only after
+/// every older one: a player's request comes whole at once and is never shed; an idle connection is. Bodies
 /// are shed from the address that holds most of their memory, and only for an address that would then hold
 /// less; when none holds more, from the body that has been arriving longest, once it has had its `patience`,
 /// so that many addresses that each hold a little can't keep a player's body out either. When no body has,
@@ -84,7 +86,7 @@ class Admission {
   /// One open connection.
   struct Entry {
     Household* household;
-    std::uint64_t order;  ///< The older, the smaller.
+    std::uint64_t order;  ///< When it came, or last came further: the longer ago, the smaller.
     std::weak_ptr<Sheddable> connection;
     Progress progress = Progress::connected;
     std::size_t reserved = 0;                     ///< Bytes of its body.
@@ -97,7 +99,7 @@ class Admission {
     std::list<Entry> entries;
     std::size_t held = 0;  ///< Bytes reserved by its bodies, less those of its connections being shed.
   };
-  using Rank = std::tuple<std::int64_t, int, std::uint64_t, Entry*>;
+  using Rank = std::tuple<std::int64_t, std::uint64_t, Entry*>;
   using Age = std::tuple<std::chrono::steady_clock::time_point, std::uint64_t, Entry*>;
 
   void leave(Entry& entry);

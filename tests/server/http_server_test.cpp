@@ -223,6 +223,18 @@ TEST(Admission, AFullHouseShedsFromTheAddressWithMostAndOfItsTheConnectionThatHa
   EXPECT_THAT(crowd.shed(), testing::ElementsAre(2, 3, 4));
 }
 
+TEST(Admission, ANewConnectionGoesOnlyAfterThoseThatHaveWaitedLongerWithTheirHeadsIn) {
+  Crowd crowd({.connectionsPerAddress = 4, .connections = 3, .bodyBytes = 100});
+  for (const char* address : {"a", "b"}) ASSERT_TRUE(crowd.enter(address));
+  ASSERT_TRUE(crowd.ticket(1).advance(Progress::headed));
+  ASSERT_TRUE(crowd.ticket(0).advance(Progress::headed));
+  ASSERT_TRUE(crowd.enter("player"));  // Still in its handshake when the next comes.
+  EXPECT_TRUE(crowd.enter("c"));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(1)) << "b's head came before a's";
+  EXPECT_TRUE(crowd.enter("d"));
+  EXPECT_THAT(crowd.shed(), testing::ElementsAre(0, 1));
+}
+
 TEST(Admission, OnlyConnectionsStillReceivingAreShedAndOnlySoManyAtOnce) {
   Crowd crowd({.connectionsPerAddress = 40, .connections = 2, .bodyBytes = 100});
   ASSERT_TRUE(crowd.enter("a") && crowd.enter("a"));

@@ -31,7 +31,8 @@ struct Options {
   int bodies = 1280;
   std::size_t bodySize = server::largestBody;
   int tries = 100;
-  bool tls = false;  ///< Whether the full house or the held bodies are served over TLS.
+  bool tls = false;    ///< Whether the full house or the held bodies are served over TLS.
+  bool heads = false;  ///< Whether each connection of the full house sends a head, and holds back its body.
 };
 
 /// A folder for the server's database, gone at the end.
@@ -101,6 +102,8 @@ void fullHouse(const Options& options) {
   };
   for (Attacker& attacker : attackers) reopen(attacker);
 
+  constexpr std::string_view head =
+      "PUT /v1/documents/users/someone HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\n";
   std::atomic<bool> over = false;
   long reopened = 0;
   floods::BesiegedServer::Memory most;
@@ -121,10 +124,12 @@ void fullHouse(const Options& options) {
           int failure = 0;
           socklen_t size = sizeof failure;
           getsockopt(attacker.socket, SOL_SOCKET, SO_ERROR, &failure, &size);
-          if (failure == 0)
+          if (failure == 0) {
             attacker.connected = true;
-          else
+            if (options.heads) send(attacker.socket, head.data(), head.size(), MSG_NOSIGNAL);
+          } else {
             reopen(attacker);
+          }
         } else if (attacker.connected && watched[i].revents && floods::isClosed(attacker.socket)) {
           ++reopened;
           reopen(attacker);
@@ -157,9 +162,10 @@ void fullHouse(const Options& options) {
   over = true;
   siege.join();
 
-  fmt::print(
-      "Full house: {} addresses at {} idle connections each, against a server with {} descriptors{}.\n",
-      options.addresses, options.perAddress, options.descriptors, options.tls ? ", over TLS" : "");
+  fmt::print("Full house: {} addresses at {} {} each, against a server with {} descriptors{}.\n",
+             options.addresses, options.perAddress,
+             options.heads ? "connections that send a head and hold back its body" : "idle connections",
+             options.descriptors, options.tls ? ", over TLS" : "");
   fmt::print("  The attacker held {} to {} connections, and opened {} again that the server had closed.\n",
              fewestHeld, mostHeld, reopened);
   fmt::print("  The player stored {} times of {}: {}.\n", stored, options.stores, floods::describe(took));
@@ -378,6 +384,8 @@ int main(int argc, char** argv) try {
       "The size of each held body, 512 KB by default");
   arguments.add_option("--tries", options.tries, "Stores of each TLS version");
   arguments.add_flag("--tls", options.tls, "Serve the full house or the held bodies over TLS");
+  arguments.add_flag("--heads", options.heads, "Each connection of the full house sends a head (plain http)")
+      ->excludes("--tls");
   CLI11_PARSE(arguments, argc, argv);
   if (name != "full-house" && !arguments.count("--descriptors")) options.descriptors = 20000;
 
