@@ -142,8 +142,8 @@ void Admission::leave(Entry& entry) {
 
 void Admission::unrank(Household& household) {
   for (Entry& entry : household.entries) {
-    connectionRanks_.erase({most(household.entries.size()), entry.order, &entry});
-    bodyRanks_.erase({most(household.held), entry.order, &entry});
+    connectionRanks_.erase({most(household.entries.size()), entry.waits(), entry.order, &entry});
+    bodyRanks_.erase({most(household.held), false, entry.order, &entry});
     bodyAges_.erase({entry.since, entry.order, &entry});
   }
 }
@@ -151,9 +151,9 @@ void Admission::unrank(Household& household) {
 void Admission::rank(Household& household) {
   for (Entry& entry : household.entries) {
     if (entry.doomed || entry.progress == Progress::whole || entry.connection.expired()) continue;
-    connectionRanks_.insert({most(household.entries.size()), entry.order, &entry});
+    connectionRanks_.insert({most(household.entries.size()), entry.waits(), entry.order, &entry});
     if (entry.reserved > 0) {
-      bodyRanks_.insert({most(household.held), entry.order, &entry});
+      bodyRanks_.insert({most(household.held), false, entry.order, &entry});
       bodyAges_.insert({entry.since, entry.order, &entry});
     }
   }

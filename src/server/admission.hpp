@@ -14,8 +14,9 @@
 namespace server {
 
 /// How far a connection has come with its request. A finished TLS handshake is no further than a connection
-/// just made: it costs an attacker nothing, and a player's new connection is still in its own.
-enum class Progress { connected, headed, whole };
+/// just made: it costs an attacker nothing, and a player's new connection is still in its own. Once answered,
+/// a connection only waits for its client to close it.
+enum class Progress { connected, headed, whole, answered };
 
 /// A connection that the admission may close before its time, to make room for another.
 class Sheddable {
@@ -29,13 +30,15 @@ class Sheddable {
 
 /// Counts what the open connections hold, from each address and in all: the connections themselves, and the
 /// memory of the bodies that they are receiving. When either runs short, it makes room for a newcomer by
-/// closing a connection that is still receiving, and it takes that from the address that holds most, so that
+/// closing a connection that is still receiving or already answered, and it takes that from the address that
+/// holds most, so that
 /// many addresses that hold everything they can still leave room for one more.
 ///
-/// Connections are shed from the address that has most open, and of those the one that has gone longest
-/// without coming further (its head in, and no more, is no better than nothing yet: a head costs an attacker
-/// no more than a connection), so that a player's new connection, still in its handshake, goes only after
-/// every older one: a player's request comes whole at once and is never shed; an idle connection is. Bodies
+/// Connections are shed from the address that has most open, and of those first one that has been answered,
+/// then the one that has gone longest without coming further (its head in, and no more, is no better than
+/// nothing yet: a head costs an attacker no more than a connection), so that a player's new connection, still
+/// in its handshake, goes only after every older one. A request that has come whole is never shed while it is
+/// being answered; a player's comes whole at once. Bodies
 /// are shed from the address that holds most of their memory, and only for an address that would then hold
 /// less; when none holds more, from the body that has been arriving longest, once it has had its `patience`,
 /// so that many addresses that each hold a little can't keep a player's body out either. When no body has,
@@ -92,6 +95,8 @@ class Admission {
     std::size_t reserved = 0;                     ///< Bytes of its body.
     std::chrono::steady_clock::time_point since;  ///< When its body began to arrive.
     bool doomed = false;
+
+    bool waits() const { return progress != Progress::answered; }
   };
   /// The connections of one address.
   struct Household {
@@ -99,7 +104,9 @@ class Admission {
     std::list<Entry> entries;
     std::size_t held = 0;  ///< Bytes reserved by its bodies, less those of its connections being shed.
   };
-  using Rank = std::tuple<std::int64_t, std::uint64_t, Entry*>;
+  /// How many the address has (negated, so that most comes first), whether it still waits for its answer,
+  /// when it last came further, and which.
+  using Rank = std::tuple<std::int64_t, bool, std::uint64_t, Entry*>;
   using Age = std::tuple<std::chrono::steady_clock::time_point, std::uint64_t, Entry*>;
 
   void leave(Entry& entry);

@@ -237,7 +237,9 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
     });
   }
 
+  /// Waits a moment for the client to close, as one that may give way to a newcomer.
   void finish() {
+    std::ignore = ticket_.advance(Progress::answered);
     tcp().expires_after(lingering);
     if constexpr (std::is_same_v<Stream, SecureStream>) {
       stream_.async_shutdown([self = this->shared_from_this()](Failure) {});

@@ -321,6 +321,25 @@ TEST(HttpServer, AFullHouseOfIdleConnectionsFromManyAddressesStillLetsANewPlayer
   EXPECT_LE(held, 64);
 }
 
+TEST(HttpServer, AFullHouseOfAnsweredConnectionsThatAreKeptOpenStillLetsANewPlayerIn) {
+  const HttpServer::Options options{.connections = 32};
+  const HttpServer http = quickServer(options);
+  std::vector<std::unique_ptr<RawClient>> kept;
+  for (int address = 0; address < 2; ++address) {
+    for (int connection = 0; connection < options.connectionsPerAddress; ++connection) {
+      kept.push_back(std::make_unique<RawClient>(fmt::format("127.0.1.{}", address + 1), http.address()));
+      ASSERT_TRUE(kept.back()->send("GET /v1/settings HTTP/1.1\r\n\r\n"));  // And never closes.
+    }
+  }
+  std::this_thread::sleep_for(200ms);  // All are answered, and wait for their clients to close.
+
+  for (int store = 0; store < 4; ++store) {
+    const RawClient player("127.0.0.9", http.address());
+    ASSERT_TRUE(player.send(wholeStore));
+    EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200")) << store;
+  }
+}
+
 TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAddressHoldsMore) {
   const HttpServer http = quickServer({.bodyBudget = 4 * largestBody});
   const std::string head =

@@ -33,6 +33,8 @@ struct Options {
   int tries = 100;
   bool tls = false;    ///< Whether the full house or the held bodies are served over TLS.
   bool heads = false;  ///< Whether each connection of the full house sends a head, and holds back its body.
+  /// Whether each sends a whole request, and keeps the connection open after its answer.
+  bool requests = false;
 };
 
 /// A folder for the server's database, gone at the end.
@@ -89,6 +91,8 @@ void fullHouse(const Options& options) {
     std::string source;
     int socket = -1;
     bool connected = false;
+    bool answered = false;  ///< And the server has ended its side.
+    Clock::time_point asked;
   };
   std::vector<Attacker> attackers;
   for (int address = 0; address < options.addresses; ++address) {
@@ -98,12 +102,22 @@ void fullHouse(const Options& options) {
   const auto reopen = [&](Attacker& attacker) {
     if (attacker.socket >= 0) close(attacker.socket);
     attacker.socket = floods::connectFrom(attacker.source, server.port());
-    attacker.connected = false;
+    attacker.connected = attacker.answered = false;
+  };
+  // Answered, the server still waits a moment for the client to close: the attacker never does.
+  const auto readAnswer = [](Attacker& attacker) {
+    char part[4096];
+    ssize_t got = 0;
+    bool any = false;
+    while ((got = recv(attacker.socket, part, sizeof part, MSG_DONTWAIT)) > 0) any = true;
+    if (got == 0) attacker.answered = true;
+    return any || got != 0;
   };
   for (Attacker& attacker : attackers) reopen(attacker);
 
-  constexpr std::string_view head =
-      "PUT /v1/documents/users/someone HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\n";
+  const std::string_view head =
+      options.requests ? "GET /v1/settings HTTP/1.1\r\nHost: a\r\n\r\n"
+                       : "PUT /v1/documents/users/someone HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\n";
   std::atomic<bool> over = false;
   long reopened = 0;
   floods::BesiegedServer::Memory most;
@@ -112,7 +126,9 @@ void fullHouse(const Options& options) {
     std::vector<pollfd> watched(attackers.size());
     for (auto second = Clock::now(); !over;) {
       for (std::size_t i = 0; i < attackers.size(); ++i) {
-        watched[i] = {attackers[i].socket, static_cast<short>(attackers[i].connected ? POLLIN : POLLOUT), 0};
+        const Attacker& attacker = attackers[i];
+        const short events = attacker.answered ? 0 : attacker.connected ? POLLIN : POLLOUT;
+        watched[i] = {attacker.socket, events, 0};
       }
       poll(watched.data(), watched.size(), 20);
       int held = 0;
@@ -126,8 +142,17 @@ void fullHouse(const Options& options) {
           getsockopt(attacker.socket, SOL_SOCKET, SO_ERROR, &failure, &size);
           if (failure == 0) {
             attacker.connected = true;
-            if (options.heads) send(attacker.socket, head.data(), head.size(), MSG_NOSIGNAL);
+            attacker.asked = Clock::now();
+            if (options.heads || options.requests)
+              send(attacker.socket, head.data(), head.size(), MSG_NOSIGNAL);
           } else {
+            reopen(attacker);
+          }
+        } else if (options.requests && attacker.connected) {
+          // Closed at once, or answered and kept until the server gives up waiting.
+          if (watched[i].revents && !readAnswer(attacker) && !attacker.answered) reopen(attacker);
+          if (attacker.answered && Clock::now() - attacker.asked > 2100ms) {
+            ++reopened;
             reopen(attacker);
           }
         } else if (attacker.connected && watched[i].revents && floods::isClosed(attacker.socket)) {
@@ -164,7 +189,9 @@ void fullHouse(const Options& options) {
 
   fmt::print("Full house: {} addresses at {} {} each, against a server with {} descriptors{}.\n",
              options.addresses, options.perAddress,
-             options.heads ? "connections that send a head and hold back its body" : "idle connections",
+             options.heads      ? "connections that send a head and hold back its body"
+             : options.requests ? "connections that ask for the settings and keep the answer open"
+                                : "idle connections",
              options.descriptors, options.tls ? ", over TLS" : "");
   fmt::print("  The attacker held {} to {} connections, and opened {} again that the server had closed.\n",
              fewestHeld, mostHeld, reopened);
@@ -386,6 +413,10 @@ int main(int argc, char** argv) try {
   arguments.add_flag("--tls", options.tls, "Serve the full house or the held bodies over TLS");
   arguments.add_flag("--heads", options.heads, "Each connection of the full house sends a head (plain http)")
       ->excludes("--tls");
+  arguments
+      .add_flag("--requests", options.requests, "Each asks for the settings and never closes (plain http)")
+      ->excludes("--tls")
+      ->excludes("--heads");
   CLI11_PARSE(arguments, argc, argv);
   if (name != "full-house" && !arguments.count("--descriptors")) options.descriptors = 20000;
 
