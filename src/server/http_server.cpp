@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -85,7 +86,8 @@ struct Core {
         options(options),
         handler(std::move(handler)),
         tls(tlsOf(options)),
-        costlyWorkers(static_cast<std::size_t>(std::max(options.costlyWorkers, 1))) {}
+        costlyWorkers(static_cast<std::size_t>(std::max(options.costlyWorkers, 1))),
+        mostWaitingCostly(std::max<std::size_t>(connectionsInAll(options) / 2, 1)) {}
 
   Response answer(const Request& request) const try {
     return handler(request);
@@ -102,10 +104,14 @@ struct Core {
   asio::thread_pool workers{workerCount};
   asio::thread_pool costlyWorkers;
 
-  /// The workers that answer `request`.
-  asio::thread_pool& laneOf(const Request& request) {
-    return options.isCostly && options.isCostly(request) ? costlyWorkers : workers;
-  }
+  /// A request waiting for a costly worker holds its connection, which can't be shed once the request is
+  /// whole: so only half of the connections may wait for them, and the rest of the house keeps room for
+  /// others. One that waited so long would see its client give up before its turn came, however fast they
+  /// hash.
+  const std::size_t mostWaitingCostly;
+  std::atomic<std::size_t> waitingCostly = 0;
+
+  bool isCostly(const Request& request) const { return options.isCostly && options.isCostly(request); }
 
   void join() {
     workers.join();
@@ -198,10 +204,21 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
     if (failure) return refuseOrClose(failure);
     if (!ticket_.advance(Progress::whole)) return;
     Request request = requestOf(parser_.release(), address_);
-    asio::thread_pool& lane = core_.laneOf(request);
-    asio::post(lane, [self = this->shared_from_this(), request = std::move(request)]() mutable {
-      self->answer(std::move(request));
-    });
+    if (!core_.isCostly(request)) {
+      asio::post(core_.workers, [self = this->shared_from_this(), request = std::move(request)]() mutable {
+        self->answer(std::move(request));
+      });
+      return;
+    }
+    if (core_.waitingCostly.fetch_add(1) >= core_.mostWaitingCostly) {
+      --core_.waitingCostly;
+      return reply(refusal(ErrorCode::unavailable));
+    }
+    asio::post(core_.costlyWorkers,
+               [self = this->shared_from_this(), request = std::move(request)]() mutable {
+                 --self->core_.waitingCostly;
+                 self->answer(std::move(request));
+               });
   }
 
   /// On a worker: has the handler answer, and a network thread send the answer.

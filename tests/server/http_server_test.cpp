@@ -461,4 +461,38 @@ TEST(HttpServer, CostlyRequestsQueueForWorkersOfTheirOwnAndHandlersLearnWhenEach
   EXPECT_EQ(mostAtOnce, 2);
 }
 
+TEST(HttpServer, CostlyRequestsWaitInHalfOfTheHouseAtMostAndTheRestAreAnsweredAtOnce) {
+  std::atomic<bool> hashing = true;
+  const HttpServer::Options options{
+      .connections = 32,
+      .isCostly = [](const Request& request) { return request.method == "POST"; },
+      .costlyWorkers = 1};
+  const HttpServer http(options, [&](const Request& request) {
+    while (request.method == "POST" && hashing) std::this_thread::sleep_for(10ms);
+    return Response{200, "{}"};
+  });
+  std::vector<std::unique_ptr<RawClient>> costly;
+  for (int address = 0; address < 2; ++address) {
+    for (int connection = 0; connection < options.connectionsPerAddress; ++connection) {
+      costly.push_back(std::make_unique<RawClient>(fmt::format("127.0.1.{}", address + 1), http.address()));
+      ASSERT_TRUE(costly.back()->send("POST /v1/session HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}"));
+    }
+  }
+  std::this_thread::sleep_for(200ms);
+  const auto waiting = std::ranges::count_if(costly, &RawClient::isWaiting);
+  // One or none being answered, and half of the house waiting for it.
+  EXPECT_GE(waiting, 16);
+  EXPECT_LE(waiting, 17);
+
+  const RawClient player("127.0.0.9", http.address());
+  ASSERT_TRUE(player.send(wholeStore));
+  EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200"));
+  for (const auto& client : costly) {
+    if (!client->isWaiting()) {
+      EXPECT_THAT(client->answer(), testing::StartsWith("HTTP/1.1 503"));
+    }
+  }
+  hashing = false;
+}
+
 }  // namespace server

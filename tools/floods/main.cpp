@@ -10,6 +10,8 @@
 #include <atomic>
 #include <csignal>
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "besieged.hpp"
@@ -331,6 +333,95 @@ void heldBodies(const Options& options) {
              stored.done ? "done" : fmt::format("failed ({})", stored.status), stored.took.count());
 }
 
+/// One exchange on a connection of its own from `source`, blocking; the status, 0 when no answer came.
+int exchangeFrom(const std::string& source, int port, const std::string& request) {
+  const int socket = floods::connectFrom(source, port);
+  if (socket < 0) return 0;
+  pollfd watched{socket, POLLOUT, 0};
+  const auto end = Clock::now() + 10s;
+  std::size_t sent = 0;
+  std::string answer;
+  while (Clock::now() < end) {
+    watched.events = sent < request.size() ? POLLOUT : POLLIN;
+    if (poll(&watched, 1, 100) <= 0) continue;
+    if (sent < request.size()) {
+      const ssize_t wrote = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (wrote <= 0) break;
+      sent += static_cast<std::size_t>(wrote);
+      continue;
+    }
+    char part[4096];
+    const ssize_t got = recv(socket, part, sizeof part, 0);
+    if (got <= 0) break;
+    answer.append(part, static_cast<std::size_t>(got));
+  }
+  close(socket);
+  return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
+/// Many addresses each keep sixteen requests that hash in flight: sign-ups until their allowance is spent,
+/// then wrong sign-ins to those accounts, each sent again as soon as it is answered; while a player on an
+/// address of its own stores every quarter of a second.
+void costlyHouse(const Options& options) {
+  const Folder folder;
+  const floods::BesiegedServer server(folder.path(), options.descriptors);
+  floods::Player player(server.address());
+  std::atomic<bool> over = false;
+  std::mutex counting;
+  std::map<std::string, std::map<int, int>> answers;
+  {
+    std::vector<std::jthread> attackers;
+    for (int address = 0; address < options.addresses; ++address) {
+      auto madeAll = std::make_shared<std::atomic<bool>>(false);
+      auto next = std::make_shared<std::atomic<int>>(0);
+      for (int connection = 0; connection < options.perAddress; ++connection) {
+        attackers.emplace_back([&, address, madeAll, next] {
+          const std::string source = attackerAddress(3, address);
+          while (!over) {
+            const bool signUp = !*madeAll;
+            const std::string email = fmt::format("a{}-{}@example.org", address, signUp ? (*next)++ : 0);
+            const std::string body = server::encode({{"email", email}, {"password", "a wrong one"}});
+            const int status = exchangeFrom(
+                source, server.port(),
+                fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}",
+                            signUp ? server::paths::accounts : server::paths::session, body.size(), body));
+            if (signUp && status == 429) *madeAll = true;
+            const std::scoped_lock lock(counting);
+            ++answers[signUp ? "sign-ups" : "sign-ins"][status];
+          }
+        });
+      }
+    }
+    std::this_thread::sleep_for(1s);  // The house fills.
+    const std::string dat = progressRecord();
+    int stored = 0;
+    std::vector<double> took;
+    std::map<int, int> failures;
+    for (int store = 0; store < options.stores; ++store) {
+      const auto nextStore = Clock::now() + options.storeEvery;
+      const auto result = player.store(dat);
+      stored += result.done ? 1 : 0;
+      if (!result.done) ++failures[result.status];
+      took.push_back(static_cast<double>(result.took.count()));
+      std::this_thread::sleep_until(nextStore);
+    }
+    over = true;
+    fmt::print(
+        "Costly house: {} addresses at {} requests that hash each, against a server with {} descriptors.\n",
+        options.addresses, options.perAddress, options.descriptors);
+    fmt::print("  The player stored {} times of {}: {}.\n", stored, options.stores, floods::describe(took));
+    for (const auto& [status, count] : failures)
+      fmt::print("  {} stores failed with {}\n", count, status ? std::to_string(status) : "no answer");
+    fmt::print("  The server's memory: {:.0f} MB resident, {:.0f} MB at its highest.\n",
+               server.memory().resident, server.memory().highest);
+  }
+  for (const auto& [kind, statuses] : answers) {
+    std::string text;
+    for (const auto& [status, count] : statuses) text += fmt::format(" {}: {},", status, count);
+    fmt::print("  The attacker's {}:{}\n", kind, text);
+  }
+}
+
 /// Stores over TLS 1.3 and 1.2, each on a new connection as the game makes them.
 void secureStores(const Options& options) {
   const Folder folder;
@@ -396,8 +487,10 @@ void secureStores(const Options& options) {
 
 int main(int argc, char** argv) try {
   Options options;
-  const std::map<std::string, void (*)(const Options&)> floods{
-      {"full-house", fullHouse}, {"held-bodies", heldBodies}, {"tls-stores", secureStores}};
+  const std::map<std::string, void (*)(const Options&)> floods{{"full-house", fullHouse},
+                                                               {"held-bodies", heldBodies},
+                                                               {"tls-stores", secureStores},
+                                                               {"costly-house", costlyHouse}};
   std::string name;
   CLI::App arguments("Floods the real server from many loopback addresses while a player stores.");
   arguments.add_option("flood", name)->required()->check(CLI::IsMember(floods));
