@@ -37,7 +37,8 @@ class HttpServer {
     /// request is refused.
     std::size_t bodyBudget = std::size_t{64} << 20;
     /// Which requests are costly (those that hash a password, say): they queue for `costlyWorkers` of their
-    /// own, best as many as can be costly at once.
+    /// own, best as many as can be costly at once. At most half of the connections wait for them; a further
+    /// one is refused at once, as a busy server.
     std::function<bool(const Request&)> isCostly;
     int costlyWorkers = 4;
   };
