@@ -365,7 +365,7 @@ TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAd
 }
 
 TEST(HttpServer, BodiesHeldFromManyAddressesThatEachHoldAsLittleAsAPlayerStillLetThePlayersStoreIn) {
-  constexpr std::size_t size = 16 * 1024, holders = 8;
+  constexpr std::size_t size = std::size_t{16} * 1024, holders = 8;
   const HttpServer http = quickServer({.bodyBudget = holders * size});
   const std::string head =
       fmt::format("PUT /v1/documents/users/a HTTP/1.1\r\nContent-Length: {}\r\n\r\n", size);

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <future>
 #include <map>
@@ -129,7 +130,7 @@ void fullHouse(const Options& options) {
     for (auto second = Clock::now(); !over;) {
       for (std::size_t i = 0; i < attackers.size(); ++i) {
         const Attacker& attacker = attackers[i];
-        const short events = attacker.answered ? 0 : attacker.connected ? POLLIN : POLLOUT;
+        const auto events = static_cast<short>(attacker.answered ? 0 : attacker.connected ? POLLIN : POLLOUT);
         watched[i] = {attacker.socket, events, 0};
       }
       poll(watched.data(), watched.size(), 20);
@@ -356,7 +357,10 @@ int exchangeFrom(const std::string& source, int port, const std::string& request
     answer.append(part, static_cast<std::size_t>(got));
   }
   close(socket);
-  return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::atoi(answer.c_str() + 9) : 0;
+  int status = 0;
+  if (answer.starts_with("HTTP/1.1 ") && answer.size() >= 12)
+    std::from_chars(answer.data() + 9, answer.data() + 12, status);
+  return status;
 }
 
 /// Many addresses each keep sixteen requests that hash in flight: sign-ups until their allowance is spent,
