@@ -142,8 +142,8 @@ void Admission::leave(Entry& entry) {
 
 void Admission::unrank(Household& household) {
   for (Entry& entry : household.entries) {
-    connectionRanks_.erase({most(household.entries.size()), entry.waits(), entry.order, &entry});
-    bodyRanks_.erase({most(household.held), false, entry.order, &entry});
+    connectionRanks_.erase({most(household.entries.size()), entry.standing(), entry.order, &entry});
+    bodyRanks_.erase({most(household.held), 0, entry.order, &entry});
     bodyAges_.erase({entry.since, entry.order, &entry});
   }
 }
@@ -151,9 +151,10 @@ void Admission::unrank(Household& household) {
 void Admission::rank(Household& household) {
   for (Entry& entry : household.entries) {
     if (entry.doomed || entry.progress == Progress::whole || entry.connection.expired()) continue;
-    connectionRanks_.insert({most(household.entries.size()), entry.waits(), entry.order, &entry});
-    if (entry.reserved > 0) {
-      bodyRanks_.insert({most(household.held), false, entry.order, &entry});
+    connectionRanks_.insert({most(household.entries.size()), entry.standing(), entry.order, &entry});
+    // Only bodies still arriving: one that has come whole is no longer held back.
+    if (entry.reserved > 0 && entry.progress == Progress::headed) {
+      bodyRanks_.insert({most(household.held), 0, entry.order, &entry});
       bodyAges_.insert({entry.since, entry.order, &entry});
     }
   }

@@ -15,8 +15,9 @@ namespace server {
 
 /// How far a connection has come with its request. A finished TLS handshake is no further than a connection
 /// just made: it costs an attacker nothing, and a player's new connection is still in its own. Once answered,
-/// a connection only waits for its client to close it.
-enum class Progress { connected, headed, whole, answered };
+/// a connection only waits for its client to close it. One that waits for a worker to take it has come
+/// furthest of those that may give way: it gives way with a busy server's answer.
+enum class Progress { connected, headed, queued, whole, answered };
 
 /// A connection that the admission may close before its time, to make room for another.
 class Sheddable {
@@ -96,7 +97,8 @@ class Admission {
     std::chrono::steady_clock::time_point since;  ///< When its body began to arrive.
     bool doomed = false;
 
-    bool waits() const { return progress != Progress::answered; }
+    /// Which give way first of an address's: those answered, then those still receiving, then those queued.
+    int standing() const { return progress == Progress::answered ? 0 : progress == Progress::queued ? 2 : 1; }
   };
   /// The connections of one address.
   struct Household {
@@ -104,9 +106,9 @@ class Admission {
     std::list<Entry> entries;
     std::size_t held = 0;  ///< Bytes reserved by its bodies, less those of its connections being shed.
   };
-  /// How many the address has (negated, so that most comes first), whether it still waits for its answer,
-  /// when it last came further, and which.
-  using Rank = std::tuple<std::int64_t, bool, std::uint64_t, Entry*>;
+  /// How many the address has (negated, so that most comes first), its standing, when it last came further,
+  /// and which.
+  using Rank = std::tuple<std::int64_t, int, std::uint64_t, Entry*>;
   using Age = std::tuple<std::chrono::steady_clock::time_point, std::uint64_t, Entry*>;
 
   void leave(Entry& entry);

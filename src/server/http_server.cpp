@@ -164,9 +164,16 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
     }
   }
 
-  /// Cut off to make room, wherever it is in its request.
+  /// Cut off to make room, wherever it is in its request; one that waits for a worker is told that the server
+  /// is busy.
   void shed() override {
-    asio::post(stream_.get_executor(), [self = this->shared_from_this()] { self->tcp().close(); });
+    asio::post(stream_.get_executor(), [self = this->shared_from_this()] {
+      if (!self->queued_) return self->tcp().close();
+      self->queued_ = false;
+      self->request_ = {};
+      self->keptWhileQueued_.reset();
+      self->reply(refusal(ErrorCode::unavailable));
+    });
   }
 
  private:
@@ -202,14 +209,23 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
 
   void onBody(Failure failure) {
     if (failure) return refuseOrClose(failure);
-    if (!ticket_.advance(Progress::whole)) return;
     Request request = requestOf(parser_.release(), address_);
     if (!core_.isCostly(request)) {
-      asio::post(core_.workers, [self = this->shared_from_this(), request = std::move(request)]() mutable {
-        self->answer(std::move(request));
+      // Until a worker takes it, it may give way to a newcomer, as a busy server's answer. Meanwhile only it
+      // keeps itself, so that it is gone as soon as it has been told.
+      if (!ticket_.advance(Progress::queued)) return;
+      request_ = std::move(request);
+      queued_ = true;
+      keptWhileQueued_ = this->shared_from_this();
+      asio::post(core_.workers, [queued = this->weak_from_this()] {
+        const auto self = queued.lock();
+        if (!self || !self->ticket_.advance(Progress::whole)) return;
+        self->keptWhileQueued_.reset();
+        self->answer(std::move(self->request_));
       });
       return;
     }
+    if (!ticket_.advance(Progress::whole)) return;
     if (core_.waitingCostly.fetch_add(1) >= core_.mostWaitingCostly) {
       --core_.waitingCostly;
       return reply(refusal(ErrorCode::unavailable));
@@ -256,7 +272,8 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
 
   /// Waits a moment for the client to close, as one that may give way to a newcomer.
   void finish() {
-    std::ignore = ticket_.advance(Progress::answered);
+    // One that has given way was told so, and its request had come whole: nothing is left unread to reset it.
+    if (!ticket_.advance(Progress::answered)) return tcp().close();
     tcp().expires_after(lingering);
     if constexpr (std::is_same_v<Stream, SecureStream>) {
       stream_.async_shutdown([self = this->shared_from_this()](Failure) {});
@@ -284,6 +301,11 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> answer_;
   std::unique_ptr<std::array<char, 4096>> sink_;  ///< Only for those that linger.
+  // While it waits for a worker. A worker touches them only once it has taken the request, and the network
+  // only once it has given way: never both.
+  Request request_;
+  bool queued_ = false;
+  std::shared_ptr<Exchange> keptWhileQueued_;
 };
 
 }  // namespace

@@ -340,6 +340,32 @@ TEST(HttpServer, AFullHouseOfAnsweredConnectionsThatAreKeptOpenStillLetsANewPlay
   }
 }
 
+TEST(HttpServer, AFullHouseOfRequestsWaitingForWorkersStillLetsANewPlayerIn) {
+  std::atomic<bool> slow = true;  // As a disk that has stalled: every worker is taken, and more wait.
+  const HttpServer::Options options{.connections = 64};
+  const HttpServer http(options, [&](const Request&) {
+    while (slow) std::this_thread::sleep_for(10ms);
+    return Response{200, "{}"};
+  });
+  std::vector<std::unique_ptr<RawClient>> storing;
+  for (int address = 0; address < 4; ++address) {
+    for (int connection = 0; connection < options.connectionsPerAddress; ++connection) {
+      storing.push_back(std::make_unique<RawClient>(fmt::format("127.0.1.{}", address + 1), http.address()));
+      ASSERT_TRUE(storing.back()->send(wholeStore));
+    }
+  }
+  std::this_thread::sleep_for(200ms);
+
+  const RawClient player("127.0.0.9", http.address());
+  ASSERT_TRUE(player.send(wholeStore));
+  std::this_thread::sleep_for(100ms);
+  slow = false;
+  EXPECT_THAT(player.answer(), testing::StartsWith("HTTP/1.1 200"));
+  const auto busy = std::ranges::count_if(
+      storing, [](const auto& client) { return client->answer().starts_with("HTTP/1.1 503"); });
+  EXPECT_EQ(busy, 1) << "one that was waiting for a worker gave way, with a busy server's answer";
+}
+
 TEST(HttpServer, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreReadUnlessAnotherAddressHoldsMore) {
   const HttpServer http = quickServer({.bodyBudget = 4 * largestBody});
   const std::string head =

@@ -426,6 +426,69 @@ void costlyHouse(const Options& options) {
   }
 }
 
+/// Many addresses each keep sixteen stores in flight, of their own guests' documents, each sent again as soon
+/// as it is answered; while a player on an address of its own stores every quarter of a second.
+void storingHouse(const Options& options) {
+  const Folder folder;
+  const floods::BesiegedServer server(folder.path(), options.descriptors);
+  floods::Player player(server.address());
+  std::atomic<bool> over = false;
+  std::mutex counting;
+  std::map<int, int> answers;
+  const std::string dat = server::encode({{"dat", std::string(1024, 's')}});
+  {
+    std::vector<std::jthread> attackers;
+    for (int address = 0; address < options.addresses; ++address) {
+      const std::string source = attackerAddress(4, address);
+      std::vector<std::pair<std::string, std::string>> guests;  // Path and token.
+      for (int guest = 0; guest < 10; ++guest) {
+        httplib::Client client("127.0.0.1", server.port());
+        client.set_interface(source);
+        const auto made = client.Post(std::string(server::paths::guests), "", "application/json");
+        const auto session = server::decode(made ? made->body : "").value_or(server::Fields{});
+        const auto* id = server::field<std::string>(session, "id");
+        const auto* token = server::field<std::string>(session, "token");
+        if (id && token) guests.emplace_back(std::string(server::paths::users) + *id, *token);
+      }
+      if (guests.empty()) throw std::runtime_error("the attacker could not sign up");
+      for (int connection = 0; connection < options.perAddress; ++connection) {
+        const auto& [path, token] = guests[static_cast<std::size_t>(connection) % guests.size()];
+        const std::string request = fmt::format(
+            "PUT {} HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", path,
+            token, dat.size(), dat);
+        attackers.emplace_back([&, source, request] {
+          while (!over) {
+            const int status = exchangeFrom(source, server.port(), request);
+            const std::scoped_lock lock(counting);
+            ++answers[status];
+          }
+        });
+      }
+    }
+    std::this_thread::sleep_for(1s);  // The house fills.
+    int stored = 0;
+    std::vector<double> took;
+    std::map<int, int> failures;
+    for (int store = 0; store < options.stores; ++store) {
+      const auto nextStore = Clock::now() + options.storeEvery;
+      const auto result = player.store(progressRecord());
+      stored += result.done ? 1 : 0;
+      if (!result.done) ++failures[result.status];
+      took.push_back(static_cast<double>(result.took.count()));
+      std::this_thread::sleep_until(nextStore);
+    }
+    over = true;
+    fmt::print("Storing house: {} addresses at {} stores each, against a server with {} descriptors.\n",
+               options.addresses, options.perAddress, options.descriptors);
+    fmt::print("  The player stored {} times of {}: {}.\n", stored, options.stores, floods::describe(took));
+    for (const auto& [status, count] : failures)
+      fmt::print("  {} stores failed with {}\n", count, status ? std::to_string(status) : "no answer");
+  }
+  std::string text;
+  for (const auto& [status, count] : answers) text += fmt::format(" {}: {},", status, count);
+  fmt::print("  The attacker's stores:{}\n", text);
+}
+
 /// Stores over TLS 1.3 and 1.2, each on a new connection as the game makes them.
 void secureStores(const Options& options) {
   const Folder folder;
@@ -494,7 +557,8 @@ int main(int argc, char** argv) try {
   const std::map<std::string, void (*)(const Options&)> floods{{"full-house", fullHouse},
                                                                {"held-bodies", heldBodies},
                                                                {"tls-stores", secureStores},
-                                                               {"costly-house", costlyHouse}};
+                                                               {"costly-house", costlyHouse},
+                                                               {"storing-house", storingHouse}};
   std::string name;
   CLI::App arguments("Floods the real server from many loopback addresses while a player stores.");
   arguments.add_option("flood", name)->required()->check(CLI::IsMember(floods));
