@@ -31,19 +31,19 @@ class Sheddable {
 
 /// Counts what the open connections hold, from each address and in all: the connections themselves, and the
 /// memory of the bodies that they are receiving. When either runs short, it makes room for a newcomer by
-/// closing a connection that is still receiving or already answered, and it takes that from the address that
-/// holds most, so that
-/// many addresses that hold everything they can still leave room for one more.
+/// closing a connection that is still receiving, already answered or waiting for a worker, and it takes that
+/// from the address that holds most, so that many addresses that hold everything they can still leave room
+/// for one more.
 ///
 /// Connections are shed from the address that has most open, and of those first one that has been answered,
 /// then the one that has gone longest without coming further (its head in, and no more, is no better than
 /// nothing yet: a head costs an attacker no more than a connection), so that a player's new connection, still
-/// in its handshake, goes only after every older one. A request that has come whole is never shed while it is
-/// being answered; a player's comes whole at once. Bodies
-/// are shed from the address that holds most of their memory, and only for an address that would then hold
-/// less; when none holds more, from the body that has been arriving longest, once it has had its `patience`,
-/// so that many addresses that each hold a little can't keep a player's body out either. When no body has,
-/// the new one is refused. Safe from any thread.
+/// in its handshake, goes only after every older one, and last one whose request waits for a worker. A
+/// request that a worker has taken is never shed; a player's comes whole at once. Bodies are shed from the
+/// address that holds most of their memory, and only for an address that would then hold less; when none
+/// holds more, from the body that has been arriving longest, once it has had its `patience`, so that many
+/// addresses that each hold a little can't keep a player's body out either. When no body has, the new one is
+/// refused. Safe from any thread.
 class Admission {
   struct Entry;
 

@@ -220,6 +220,7 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
       asio::post(core_.workers, [queued = this->weak_from_this()] {
         const auto self = queued.lock();
         if (!self || !self->ticket_.advance(Progress::whole)) return;
+        self->queued_ = false;  // Seen by the network after the answer, which it is sent through.
         self->keptWhileQueued_.reset();
         self->answer(std::move(self->request_));
       });
@@ -302,7 +303,8 @@ class Exchange final : public Sheddable, public std::enable_shared_from_this<Exc
   http::response<http::string_body> answer_;
   std::unique_ptr<std::array<char, 4096>> sink_;  ///< Only for those that linger.
   // While it waits for a worker. A worker touches them only once it has taken the request, and the network
-  // only once it has given way: never both.
+  // only once it has given way: never both. When it has been answered and then gives way, it is no longer
+  // queued.
   Request request_;
   bool queued_ = false;
   std::shared_ptr<Exchange> keptWhileQueued_;
